@@ -1,0 +1,93 @@
+#include "log_capture.h"
+
+#include <QMutexLocker>
+
+#include <atomic>
+
+namespace test_support {
+
+namespace {
+std::atomic<LogCapture *> g_current{nullptr};
+} // namespace
+
+LogCapture::LogCapture()
+{
+    g_current.store(this);
+    m_previous = qInstallMessageHandler(&LogCapture::handler);
+}
+
+LogCapture::~LogCapture()
+{
+    qInstallMessageHandler(m_previous);
+    g_current.store(nullptr);
+}
+
+void LogCapture::handler(QtMsgType type, const QMessageLogContext &context, const QString &text)
+{
+    LogCapture *self = g_current.load();
+    if (!self)
+        return;
+    CapturedLogLine line;
+    line.type = type;
+    line.category = QString::fromUtf8(context.category ? context.category : "");
+    line.text = text;
+    line.function = QString::fromUtf8(context.function ? context.function : "");
+    line.line = context.line;
+    QMutexLocker locker(&self->m_mutex);
+    self->m_lines.append(line);
+}
+
+QList<CapturedLogLine> LogCapture::lines() const
+{
+    QMutexLocker locker(&m_mutex);
+    return m_lines;
+}
+
+QStringList LogCapture::texts() const
+{
+    QMutexLocker locker(&m_mutex);
+    QStringList result;
+    for (const CapturedLogLine &line : m_lines)
+        result.append(line.text);
+    return result;
+}
+
+QStringList LogCapture::texts(QtMsgType type) const
+{
+    QMutexLocker locker(&m_mutex);
+    QStringList result;
+    for (const CapturedLogLine &line : m_lines) {
+        if (line.type == type)
+            result.append(line.text);
+    }
+    return result;
+}
+
+int LogCapture::count() const
+{
+    QMutexLocker locker(&m_mutex);
+    return int(m_lines.size());
+}
+
+int LogCapture::count(QtMsgType type) const
+{
+    return int(texts(type).size());
+}
+
+bool LogCapture::contains(const QString &fragment) const
+{
+    QMutexLocker locker(&m_mutex);
+    for (const CapturedLogLine &line : m_lines) {
+        if (line.text.contains(fragment))
+            return true;
+    }
+    return false;
+}
+
+void LogCapture::clear()
+{
+    QMutexLocker locker(&m_mutex);
+    m_lines.clear();
+}
+
+} // namespace test_support

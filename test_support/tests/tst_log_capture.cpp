@@ -1,0 +1,49 @@
+#include "hex_bytes.h"
+#include "log_capture.h"
+
+#include <QLoggingCategory>
+#include <QThread>
+#include <QtTest>
+
+using namespace test_support;
+
+Q_LOGGING_CATEGORY(testCategory, "crash")
+
+class TestLogCapture : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void recordsLevelCategoryAndText()
+    {
+        LogCapture capture;
+        qCritical() << "Unexpected intValue:" << 7;
+        qCCritical(testCategory) << "boom";
+        const QList<CapturedLogLine> lines = capture.lines();
+        QCOMPARE(lines.size(), 2);
+        QCOMPARE(lines[0].type, QtCriticalMsg);
+        QCOMPARE(lines[0].category, QStringLiteral("default"));
+        QCOMPARE(lines[0].text, QStringLiteral("Unexpected intValue: 7"));
+        QCOMPARE(lines[1].category, QStringLiteral("crash"));
+        QVERIFY(capture.contains("boom"));
+        QCOMPARE(capture.count(QtWarningMsg), 0);
+    }
+
+    void recordsOtherThreads()
+    {
+        LogCapture capture;
+        QThread *thread = QThread::create([] { qWarning() << "from thread"; });
+        thread->start();
+        thread->wait();
+        delete thread;
+        QCOMPARE(capture.texts(QtWarningMsg), QStringList{"from thread"});
+    }
+
+    void hexBytesIgnoresBlanks()
+    {
+        QCOMPARE(hexBytes("04 01 00\n18"), QByteArray("\x04\x01\x00\x18", 4));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestLogCapture)
+#include "tst_log_capture.moc"
