@@ -3,7 +3,7 @@ ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 export CCACHE_BASEDIR="$ROOT"
 export CCACHE_NOHASHDIR=1
 export CCACHE_MAXSIZE=${CCACHE_MAXSIZE:-5G}
-JOBS=$(nproc)
+JOBS=${JOBS:-$(nproc)}
 BUILD_DIR="$ROOT/build"
 
 # Configures the sanitizer Debug build that the tests run in.
