@@ -1,3 +1,4 @@
+#include "arg_list.h"
 #include "data_frame.h"
 
 #include <benchmark/benchmark.h>
@@ -63,6 +64,48 @@ void DataFrameReadFromGrowingBuffer(benchmark::State &state)
     state.SetBytesProcessed(state.iterations() * frameCount * kPayloadSize);
 }
 BENCHMARK(DataFrameReadFromGrowingBuffer)->Arg(1500)->Arg(65536);
+
+// A list of about 1 MiB of small entries of mixed types, as protocol messages carry them.
+QByteArray mixedArgListBytes()
+{
+    ArgList list;
+    for (qint64 i = 0; list.toByteArray().size() < 1024 * 1024; ++i) {
+        list.appendBool(i % 2 == 0);
+        list.appendInt32(qint32(i));
+        list.appendInt64(i * 1000003);
+        list.appendString(QStringLiteral("user%1").arg(i));
+        list.appendByteArray(QByteArray(int(i % 16), 'b'));
+        list.appendDouble(double(i) / 7);
+        list.appendInt64List({i, i + 1, i + 2});
+    }
+    return list.toByteArray();
+}
+
+void ArgListFromByteArray(benchmark::State &state)
+{
+    const QByteArray bytes = mixedArgListBytes();
+    for (auto _ : state) {
+        ArgList list;
+        if (!ArgList::fromByteArray(bytes, &list))
+            state.SkipWithError("parse failed");
+        benchmark::DoNotOptimize(list);
+    }
+    state.SetBytesProcessed(state.iterations() * bytes.size());
+}
+BENCHMARK(ArgListFromByteArray);
+
+void ArgListAppendInt64(benchmark::State &state)
+{
+    constexpr qint64 kCount = 1000000;
+    for (auto _ : state) {
+        ArgList list;
+        for (qint64 i = 0; i < kCount; ++i)
+            list.appendInt64(i);
+        benchmark::DoNotOptimize(list);
+    }
+    state.SetItemsProcessed(state.iterations() * kCount);
+}
+BENCHMARK(ArgListAppendInt64);
 
 } // namespace
 
