@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QObject>
+#include <QSet>
+#include <QTimer>
+
+#include <map>
+
+class GreenTimer;
+
+// The per-thread tick that drives every GreenTimer of its thread. Deadlines are
+// kept on the monotonic clock, so steps of the system clock do not move them.
+class GreenTimerContext : public QObject
+{
+public:
+    static constexpr qint64 TICK_INTERVAL_MSEC = 50;
+
+    // The context of the calling thread, created on first use.
+    static GreenTimerContext *instance();
+    // Milliseconds of the monotonic clock the deadlines are measured on.
+    static qint64 currentMillis();
+
+    ~GreenTimerContext() override;
+
+    void start(GreenTimer *timer, qint64 interval);
+    void stop(GreenTimer *timer);
+    void remove(const QObject *timer);
+    bool isActive(const GreenTimer *timer) const;
+
+private:
+    GreenTimerContext();
+    void onTimerTick();
+    void onTimerDestroyed(QObject *timer);
+
+    // Among equal deadlines the entry inserted last comes first.
+    std::multimap<qint64, GreenTimer *> m_deadlines;
+    // Timers taken out by a running tick and not fired yet; leaving this set
+    // (stop, restart, destruction) keeps a timer from firing in that tick.
+    QSet<const QObject *> m_due;
+    QTimer m_tickTimer;
+};

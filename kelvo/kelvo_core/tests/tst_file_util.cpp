@@ -1,0 +1,92 @@
+#include "file_util.h"
+#include "log_capture.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using test_support::LogCapture;
+
+class TestFileUtil : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { QVERIFY(m_dir.isValid()); }
+
+    void writesAndReadsBack_data()
+    {
+        QTest::addColumn<QByteArray>("data");
+        QTest::newRow("empty") << QByteArray();
+        QTest::newRow("small") << QByteArray("a\0b\r\n", 5);
+        // Several read chunks and a partial last one.
+        QByteArray big;
+        for (int i = 0; i < 16384 * 3 + 17; ++i)
+            big.append(char(i * 7));
+        QTest::newRow("big") << big;
+    }
+
+    void writesAndReadsBack()
+    {
+        QFETCH(QByteArray, data);
+        LogCapture capture;
+        const QString path = m_dir.filePath("file.bin");
+        QVERIFY(FileUtil::writeAll(path, "old content that is longer than the new one"));
+        QVERIFY(FileUtil::writeAll(path, data));
+        QByteArray read("stale");
+        QVERIFY(FileUtil::readAll(path, &read));
+        QCOMPARE(read, data);
+        QCOMPARE(capture.count(), 0);
+        // No temporary file is left beside it.
+        QCOMPARE(QDir(m_dir.path()).entryList(QDir::Files), QStringList{"file.bin"});
+    }
+
+    void readMissingFile()
+    {
+        LogCapture capture;
+        const QString path = m_dir.filePath("missing.bin");
+        QByteArray read("kept");
+        QVERIFY(!FileUtil::readAll(path, &read));
+        QCOMPARE(read, QByteArray("kept"));
+        QCOMPARE(capture.texts(QtCriticalMsg),
+                 QStringList{"File does not exist: \"" + path + "\" ."});
+    }
+
+    void readDirectoryFailsToOpen()
+    {
+        LogCapture capture;
+        QByteArray read("kept");
+        QVERIFY(!FileUtil::readAll(m_dir.path(), &read));
+        QCOMPARE(read, QByteArray("kept"));
+        QCOMPARE(capture.texts(QtCriticalMsg),
+                 QStringList{"Cannot open file: \"" + m_dir.path() + "\" ."});
+    }
+
+    void writeOverEntryThatCannotBeRemoved()
+    {
+        LogCapture capture;
+        const QString path = m_dir.filePath("sub");
+        QVERIFY(QDir(m_dir.path()).mkpath("sub/inner"));
+        QVERIFY(!FileUtil::writeAll(path, "data"));
+        QCOMPARE(capture.texts(QtCriticalMsg),
+                 QStringList{"Cannot remove file: \"" + path + "\" ."});
+        QVERIFY(QFileInfo(path + "/inner").isDir());
+    }
+
+    void writeIntoMissingFolderFails()
+    {
+        LogCapture capture;
+        const QString path = m_dir.filePath("no/such/folder/file.bin");
+        QVERIFY(!FileUtil::writeAll(path, "data"));
+        QCOMPARE(capture.texts(QtCriticalMsg),
+                 QStringList{"Cannot write file: \"" + path + "\" ."});
+        QVERIFY(!QFile::exists(path));
+    }
+
+private:
+    QTemporaryDir m_dir;
+};
+
+QTEST_GUILESS_MAIN(TestFileUtil)
+#include "tst_file_util.moc"
