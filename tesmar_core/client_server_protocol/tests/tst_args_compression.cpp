@@ -6,6 +6,7 @@
 #include <QTest>
 #include <QtEndian>
 
+#include <sys/resource.h>
 #include <zlib.h>
 
 using client_server_protocol::ArgsCompression;
@@ -47,6 +48,13 @@ QByteArray zlibStreamOfZeros(qint64 size)
     } while (left > 0);
     deflateEnd(&stream);
     return result == Z_STREAM_END ? output : QByteArray();
+}
+
+qint64 peakResidentKiB()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
 }
 
 } // namespace
@@ -150,12 +158,15 @@ void TestArgsCompression::zipBombFailsWithinTheDeclaredSize()
 
     LogCapture capture;
     QByteArray out;
+    // An under-claiming header: the output never grows far beyond the declared size.
+    const qint64 peakBefore = peakResidentKiB();
+    QVERIFY(!ArgsCompression::uncompress(declaredSizeHeader(1000) + stream, &out));
+    QVERIFY(peakResidentKiB() - peakBefore < 16 * 1024);
     QVERIFY(!ArgsCompression::uncompress(
         declaredSizeHeader(quint32(ArgsCompression::maxUncompressedSize)) + stream, &out));
-    QVERIFY(!ArgsCompression::uncompress(declaredSizeHeader(1000) + stream, &out));
     QCOMPARE(capture.texts(QtCriticalMsg),
-             (QStringList{"Uncompressed args longer than declared: 67108864",
-                          "Uncompressed args longer than declared: 1000"}));
+             (QStringList{"Uncompressed args longer than declared: 1000",
+                          "Uncompressed args longer than declared: 67108864"}));
     QVERIFY(out.isEmpty());
 }
 
