@@ -16,7 +16,9 @@ namespace client_server_protocol {
 // Adding a message class:
 // 1. Build the class as usual: a default constructor giving the null message of its type, a
 //    copy constructor, static fromArgs(const ArgList &) returning the class by value, and
-//    toArgs and toString.
+//    toArgs and toString. The shapes RequestIdOnlyRequest and RequestIdAndErrorResponse are
+//    whole classes; MessageArgs holds the shared writers and the redacted dump for classes
+//    that carry secrets.
 // 2. Add one entry to the entry list of its group (a function of the
 //    network_message_registry_impl namespace, one source file per group):
 //      NetworkMessageRegistry::message<X>()          decoded from bytes and cloned
@@ -24,7 +26,8 @@ namespace client_server_protocol {
 //                                                    as above, and the factory answers an
 //                                                    XRequest with X(requestId, error)
 //      ....withoutDecoding()                         for classes never read from bytes
-// 3. A new group adds its list function below and one line in registryEntries().
+// 3. A new group adds its list function below and one line in registryEntries() of
+//    network_message_registry.cpp (see connection_message_entries.cpp).
 // The registry test then round-trips the class through bytes and clone.
 class NetworkMessageRegistry
 {
