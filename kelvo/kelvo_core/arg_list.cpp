@@ -147,7 +147,7 @@ qint64 entryEnd(const char *data, qint64 size, qint64 p)
             const qint32 length = readInt32(data + end);
             if (length < 0)
                 return -1;
-            end += 4 + length;
+            end += 4 + qint64(length);
         }
         break;
     }
