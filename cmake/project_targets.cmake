@@ -1,6 +1,10 @@
 # Compile options of the project's own code.
 function(project_warnings target)
-    target_compile_options(${target} PRIVATE -Wall -Wextra -Werror)
+    target_compile_options(${target} PRIVATE -Wall -Wextra)
+    # The gcc build is the gate; the clang fuzzing build only warns.
+    if(NOT TESMAR_FUZZ)
+        target_compile_options(${target} PRIVATE -Werror)
+    endif()
 endfunction()
 
 # project_library(NAME LIBS <deps...>)

@@ -14,28 +14,30 @@ const QByteArray &signature()
     return bytes;
 }
 
-// h = h * 31 + byte over signed bytes, wrapping; eight bytes per step to keep the
-// multiply chain short.
-qint32 checksumOf(const char *data, qsizetype size)
+// h = h * 31 + byte over signed bytes, wrapping. 32 lanes each take every 32nd byte
+// (lane k: h_k = h_k * 31^32 + byte), which the compiler turns into vector code; the lanes
+// are then weighted by 31^(31 - k) and the tail is added byte by byte.
+__attribute__((target_clones("avx2", "default"))) qint32 checksumOf(const char *data,
+                                                                    qsizetype size)
 {
-    constexpr quint32 p1 = 31;
-    constexpr quint32 p2 = p1 * p1;
-    constexpr quint32 p3 = p2 * p1;
-    constexpr quint32 p4 = p3 * p1;
-    constexpr quint32 p5 = p4 * p1;
-    constexpr quint32 p6 = p5 * p1;
-    constexpr quint32 p7 = p6 * p1;
-    constexpr quint32 p8 = p7 * p1;
-    auto at = [data](qsizetype i) { return quint32(qint32(qint8(data[i]))); };
-    quint32 h = 0;
+    constexpr int kLanes = 32;
+    constexpr quint32 kLanePower = [] {
+        quint32 power = 1;
+        for (int k = 0; k < kLanes; ++k)
+            power *= 31u;
+        return power;
+    }();
+    quint32 lanes[kLanes] = {};
     qsizetype i = 0;
-    for (; i + 8 <= size; i += 8) {
-        const quint32 block = at(i) * p7 + at(i + 1) * p6 + at(i + 2) * p5 + at(i + 3) * p4 +
-                              at(i + 4) * p3 + at(i + 5) * p2 + at(i + 6) * p1 + at(i + 7);
-        h = h * p8 + block;
+    for (; i + kLanes <= size; i += kLanes) {
+        for (int k = 0; k < kLanes; ++k)
+            lanes[k] = lanes[k] * kLanePower + quint32(qint32(qint8(data[i + k])));
     }
+    quint32 h = 0;
+    for (int k = 0; k < kLanes; ++k)
+        h = h * 31u + lanes[k];
     for (; i < size; ++i)
-        h = h * p1 + at(i);
+        h = h * 31u + quint32(qint32(qint8(data[i])));
     return qint32(h);
 }
 

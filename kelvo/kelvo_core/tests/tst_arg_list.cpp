@@ -275,6 +275,7 @@ private slots:
         QTest::newRow("Int16List odd bytes") << hexBytes("0E 02 00 00 00 01 00 02");
         QTest::newRow("StringList missing string") << hexBytes("1B 02 00 00 00 01 00 00 00 61");
         QTest::newRow("StringList negative length") << hexBytes("1B 01 00 00 00 FF FF FF FF");
+        QTest::newRow("StringList length near int32 max") << hexBytes("1B 01 00 00 00 FF FF FF 7F 00");
         QTest::newRow("StringList string past end") << hexBytes("1B 01 00 00 00 05 00 00 00 61");
         QTest::newRow("StringList length short") << hexBytes("1B 01 00 00 00 05 00");
         QTest::newRow("StringList huge count") << hexBytes("1B FF FF FF 7F 00 00 00 00");
@@ -341,6 +342,28 @@ private slots:
         QVERIFY(nested.getString(1, &text));
         QCOMPARE(text, "ab");
         QCOMPARE(outer.toString(), "ArgList[ArgList[Int32:7, String[ab], Bool:true]]");
+    }
+
+    void copiesAreIndependent()
+    {
+        ArgList list = sampleList();
+        ArgList copy = list;
+        copy.appendInt8(1);
+        list.appendInt16(2);
+        QCOMPARE(copy.toByteArray(), sampleList().toByteArray() + hexBytes("02 01"));
+        QCOMPARE(list.toByteArray(), sampleList().toByteArray() + hexBytes("04 02 00"));
+
+        // Appending a list to itself a few times moves its buffer.
+        list.appendByteArray(QByteArray(4000, 'x'));
+        for (qint64 index = 5; index < 10; ++index) {
+            QByteArray before = list.toByteArray();
+            before.detach();
+            list.appendArgList(list);
+            ArgList nested;
+            QVERIFY(list.getArgList(index, &nested));
+            QCOMPARE(nested.toByteArray(), before);
+        }
+        QCOMPARE(list.count(), 10);
     }
 
     void removeAt()

@@ -65,7 +65,7 @@ private slots:
     void checksumMatchesBytewiseRule()
     {
         // Payload lengths around the block size of the checksum loop.
-        for (int length = 0; length < 40; ++length) {
+        for (int length = 0; length < 100; ++length) {
             QByteArray payload;
             quint32 h = 0;
             for (int i = 0; i < length; ++i) {

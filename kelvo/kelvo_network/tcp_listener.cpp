@@ -1,0 +1,66 @@
+#include "tcp_listener.h"
+
+#include "ssl_socket_logger.h"
+
+#include <QDebug>
+#include <QSslSocket>
+
+namespace {
+
+// An IP address literal, also in brackets as in "[::1]"; host names are not resolved.
+QHostAddress listenAddress(const QString &host)
+{
+    if (host.size() > 2 && host.startsWith(QLatin1Char('[')) && host.endsWith(QLatin1Char(']')))
+        return QHostAddress(host.mid(1, host.size() - 2));
+    return QHostAddress(host);
+}
+
+} // namespace
+
+TcpListener::TcpListener(const HostPort &hostPort, const QSslCertificate &certificate,
+                         const QSslKey &privateKey, QObject *parent)
+    : QTcpServer(parent)
+    , m_certificate(certificate)
+    , m_privateKey(privateKey)
+{
+    qDebug().noquote() << "Starting listening on " + hostPort.toHostPortString() + "...";
+    const QHostAddress address = listenAddress(hostPort.host());
+    // A null address would make the server listen on every interface.
+    const bool listening = !address.isNull() && listen(address, hostPort.port());
+    if (!listening) {
+        const QString error =
+            address.isNull() ? QStringLiteral("The host is not an IP address.") : errorString();
+        qCritical().noquote() << "Cannot listen on " + hostPort.toHostPortString() +
+                                     ". Error from QTcpServer: " + error;
+        return;
+    }
+    qDebug().noquote()
+        << "Successfully bound to " +
+               HostPort(serverAddress().toString(), serverPort()).toHostPortString() +
+               ". Waiting for incoming connections.";
+}
+
+void TcpListener::incomingConnection(qintptr socketDescriptor)
+{
+    QTcpSocket *socket;
+    QSslSocket *sslSocket = nullptr;
+    if (m_certificate.isNull()) {
+        socket = new QTcpSocket;
+    } else {
+        sslSocket = new QSslSocket;
+        new SslSocketLogger(sslSocket);
+        socket = sslSocket;
+    }
+    if (!socket->setSocketDescriptor(socketDescriptor, QAbstractSocket::ConnectedState,
+                                     QIODevice::ReadWrite)) {
+        qCritical() << "Cannot set socket descriptor: " << socketDescriptor << ".";
+        socket->deleteLater();
+        return;
+    }
+    if (sslSocket != nullptr) {
+        sslSocket->setPrivateKey(m_privateKey);
+        sslSocket->setLocalCertificate(m_certificate);
+        sslSocket->startServerEncryption();
+    }
+    emit newConnection(socket);
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "host_port.h"
+
+#include <QSslCertificate>
+#include <QSslKey>
+#include <QTcpServer>
+
+class QTcpSocket;
+
+// Listens from construction until destruction and hands every accepted connection to
+// its owner through newConnection(QTcpSocket *): a QSslSocket whose server handshake has
+// started when a certificate was given, a plain QTcpSocket otherwise. When listening
+// fails the constructor logs it and returns; the owner checks isListening().
+class TcpListener : public QTcpServer
+{
+    Q_OBJECT
+
+public:
+    TcpListener(const HostPort &hostPort, const QSslCertificate &certificate,
+                const QSslKey &privateKey, QObject *parent = nullptr);
+
+signals:
+    // The socket has no parent; the receiver takes ownership.
+    void newConnection(QTcpSocket *socket);
+
+protected:
+    void incomingConnection(qintptr socketDescriptor) override;
+
+private:
+    const QSslCertificate m_certificate;
+    const QSslKey m_privateKey;
+};

@@ -1,0 +1,217 @@
+#include "log_capture.h"
+#include "ssl_certificate_util.h"
+#include "ssl_socket_logger.h"
+#include "tcp_listener.h"
+
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QSslConfiguration>
+#include <QSslSocket>
+#include <QtTest>
+
+#include <memory>
+
+using test_support::CapturedLogLine;
+using test_support::LogCapture;
+
+namespace {
+
+QStringList loggerLines(const LogCapture &capture)
+{
+    QStringList texts;
+    for (const CapturedLogLine &line : capture.lines()) {
+        if (line.function.contains("SslSocketLogger::"))
+            texts.append(line.text);
+    }
+    return texts;
+}
+
+bool hasLogger(const QObject *socket)
+{
+    for (const QObject *child : socket->children()) {
+        if (dynamic_cast<const SslSocketLogger *>(child) != nullptr)
+            return true;
+    }
+    return false;
+}
+
+// The first socket the listener hands over, owned by the caller.
+std::unique_ptr<QTcpSocket> nextSocket(QSignalSpy &spy)
+{
+    if (spy.isEmpty() && !spy.wait(30000))
+        return nullptr;
+    return std::unique_ptr<QTcpSocket>(spy.takeFirst().at(0).value<QTcpSocket *>());
+}
+
+QByteArray readUntil(QIODevice *device, qsizetype size)
+{
+    QByteArray data = device->readAll();
+    QDeadlineTimer deadline(30000);
+    while (data.size() < size && !deadline.hasExpired()) {
+        QSignalSpy spy(device, &QIODevice::readyRead);
+        spy.wait(100);
+        data += device->readAll();
+    }
+    return data;
+}
+
+} // namespace
+
+class TestTcpListener : public QObject
+{
+    Q_OBJECT
+
+private:
+    SslCertificate m_identity;
+
+private slots:
+    void initTestCase()
+    {
+        qRegisterMetaType<QTcpSocket *>();
+        m_identity = createSelfSignedSslCertificate();
+        QVERIFY(!m_identity.isNull());
+    }
+
+    void handshakeWithFrameworkClient()
+    {
+        LogCapture capture;
+        TcpListener listener(HostPort("127.0.0.1", 0), m_identity.certificate(),
+                             m_identity.privateKey());
+        QVERIFY(listener.isListening());
+        const quint16 port = listener.serverPort();
+        QVERIFY(port != 0);
+        QCOMPARE(capture.texts(QtDebugMsg),
+                 (QStringList{"Starting listening on 127.0.0.1:0...",
+                              QString("Successfully bound to 127.0.0.1:%1. Waiting for incoming "
+                                      "connections.")
+                                  .arg(port)}));
+
+        QSignalSpy spy(&listener, &TcpListener::newConnection);
+        QSslSocket client;
+        client.setPeerVerifyMode(QSslSocket::VerifyNone);
+        client.connectToHostEncrypted("127.0.0.1", port);
+        const std::unique_ptr<QTcpSocket> socket = nextSocket(spy);
+        QVERIFY(socket);
+        QVERIFY(socket->parent() == nullptr);
+        auto *sslSocket = qobject_cast<QSslSocket *>(socket.get());
+        QVERIFY(sslSocket != nullptr);
+        QCOMPARE(sslSocket->mode(), QSslSocket::SslServerMode);
+        QVERIFY(hasLogger(sslSocket));
+
+        QTRY_VERIFY_WITH_TIMEOUT(client.isEncrypted(), 30000);
+        QCOMPARE(client.peerCertificate(), m_identity.certificate());
+        client.write("ping");
+        QCOMPARE(readUntil(sslSocket, 4), QByteArray("ping"));
+        QVERIFY(sslSocket->isEncrypted());
+        sslSocket->write("pong");
+        QCOMPARE(readUntil(&client, 4), QByteArray("pong"));
+        // A client without certificate or pre-shared key gives the logger nothing to say.
+        QCOMPARE(loggerLines(capture), QStringList());
+        QCOMPARE(capture.count(QtCriticalMsg), 0);
+    }
+
+    void handshakeWithOpenSslClient()
+    {
+        TcpListener listener(HostPort("127.0.0.1", 0), m_identity.certificate(),
+                             m_identity.privateKey());
+        QVERIFY(listener.isListening());
+        QSignalSpy spy(&listener, &TcpListener::newConnection);
+        QProcess openssl;
+        QSignalSpy finished(&openssl, &QProcess::finished);
+        openssl.start("openssl",
+                      {"s_client", "-connect", QString("127.0.0.1:%1").arg(listener.serverPort())});
+        QVERIFY(openssl.waitForStarted(30000));
+        openssl.write("hello over tls\n");
+        const std::unique_ptr<QTcpSocket> socket = nextSocket(spy);
+        QVERIFY(socket);
+        QCOMPARE(readUntil(socket.get(), 15), QByteArray("hello over tls\n"));
+        openssl.closeWriteChannel();
+        if (!finished.wait(30000))
+            openssl.kill();
+        const QString output = QString::fromLatin1(openssl.readAllStandardOutput());
+        const QRegularExpressionMatch pem =
+            QRegularExpression("-----BEGIN CERTIFICATE-----.*?-----END CERTIFICATE-----\\n",
+                               QRegularExpression::DotMatchesEverythingOption)
+                .match(output);
+        QVERIFY2(pem.hasMatch(), qPrintable(output));
+        QVERIFY2(output.contains("New, TLSv1.3"), qPrintable(output));
+        QCOMPARE(QSslCertificate(pem.captured().toLatin1(), QSsl::Pem), m_identity.certificate());
+    }
+
+    void plainTcpWithoutCertificate()
+    {
+        TcpListener listener(HostPort("127.0.0.1", 0), QSslCertificate(), QSslKey());
+        QVERIFY(listener.isListening());
+        QSignalSpy spy(&listener, &TcpListener::newConnection);
+        QTcpSocket client;
+        client.connectToHost("127.0.0.1", listener.serverPort());
+        const std::unique_ptr<QTcpSocket> socket = nextSocket(spy);
+        QVERIFY(socket);
+        QVERIFY(qobject_cast<QSslSocket *>(socket.get()) == nullptr);
+        QVERIFY(!hasLogger(socket.get()));
+        client.write("plain");
+        QCOMPARE(readUntil(socket.get(), 5), QByteArray("plain"));
+    }
+
+    void failureIsReportedToTheOwner()
+    {
+        TcpListener first(HostPort("127.0.0.1", 0), QSslCertificate(), QSslKey());
+        QVERIFY(first.isListening());
+        const QString taken = QString("127.0.0.1:%1").arg(first.serverPort());
+
+        LogCapture capture;
+        TcpListener second(HostPort("127.0.0.1", first.serverPort()), QSslCertificate(), QSslKey());
+        QVERIFY(!second.isListening());
+        QCOMPARE(second.serverError(), QAbstractSocket::AddressInUseError);
+        QCOMPARE(capture.texts(QtCriticalMsg),
+                 QStringList{"Cannot listen on " + taken +
+                             ". Error from QTcpServer: " + second.errorString()});
+
+        // A host name would otherwise mean every interface.
+        capture.clear();
+        TcpListener named(HostPort("localhost", 0), QSslCertificate(), QSslKey());
+        QVERIFY(!named.isListening());
+        QCOMPARE(capture.texts(QtCriticalMsg),
+                 QStringList{"Cannot listen on localhost:0. Error from QTcpServer: The host is not "
+                             "an IP address."});
+    }
+
+    void bracketedIpv6Address()
+    {
+        TcpListener listener(HostPort("[::1]", 0), QSslCertificate(), QSslKey());
+        if (!listener.isListening() &&
+            listener.serverError() == QAbstractSocket::UnsupportedSocketOperationError)
+            QSKIP("no IPv6 loopback on this machine");
+        QVERIFY(listener.isListening());
+        QCOMPARE(listener.serverAddress(), QHostAddress::LocalHostIPv6);
+    }
+
+    void loggerWritesVerificationErrors()
+    {
+        // Ask every TLS socket for a peer certificate, then put the default back.
+        const QSslConfiguration saved = QSslConfiguration::defaultConfiguration();
+        QSslConfiguration demanding = saved;
+        demanding.setPeerVerifyMode(QSslSocket::VerifyPeer);
+        QSslConfiguration::setDefaultConfiguration(demanding);
+        const auto restore =
+            qScopeGuard([&] { QSslConfiguration::setDefaultConfiguration(saved); });
+
+        LogCapture capture;
+        TcpListener listener(HostPort("127.0.0.1", 0), m_identity.certificate(),
+                             m_identity.privateKey());
+        QSignalSpy spy(&listener, &TcpListener::newConnection);
+        QSslSocket client;
+        client.setPeerVerifyMode(QSslSocket::VerifyNone);
+        client.connectToHostEncrypted("127.0.0.1", listener.serverPort());
+        const std::unique_ptr<QTcpSocket> socket = nextSocket(spy);
+        QVERIFY(socket);
+        const QString noCertificate =
+            '"' + QSslError(QSslError::NoPeerCertificate).errorString() + '"';
+        QTRY_COMPARE_WITH_TIMEOUT(loggerLines(capture).size(), 2, 30000);
+        QCOMPARE(loggerLines(capture), (QStringList{noCertificate, noCertificate}));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestTcpListener)
+#include "tst_tcp_listener.moc"

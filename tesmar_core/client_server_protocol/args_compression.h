@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QByteArray>
+#include <QtGlobal>
+
+namespace client_server_protocol {
+
+// The compressed form of message arguments: the uncompressed length as 4 bytes big-endian,
+// then one zlib stream (the form of qCompress). Reading is bounded, because compressed
+// payloads arrive from any peer before login.
+class ArgsCompression
+{
+public:
+    static constexpr qint64 maxUncompressedSize = 64 * 1024 * 1024;
+
+    static QByteArray compress(const QByteArray &args);
+    // False, with one critical log line, when the declared length is above the maximum, the
+    // stream inflates to more than the declared length, or the stream is damaged.
+    static bool uncompress(const QByteArray &compressedArgs, QByteArray *args);
+};
+
+} // namespace client_server_protocol

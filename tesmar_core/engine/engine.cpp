@@ -1,0 +1,6 @@
+#include "engine.h"
+
+Engine::Engine(QObject *parent)
+    : QObject(parent)
+{
+}

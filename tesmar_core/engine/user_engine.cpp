@@ -1,0 +1,6 @@
+#include "user_engine.h"
+
+UserEngine::UserEngine(QObject *parent)
+    : QObject(parent)
+{
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QtGlobal>
+
+#include <compare>
+
+// State of an attachment upload task.
+class AttachmentUploadTaskState
+{
+public:
+    enum Value : qint8 { Active = 1, Paused = 2 };
+
+    constexpr AttachmentUploadTaskState(Value value)
+        : m_value(value)
+    {
+    }
+
+    // A number outside the list is logged and replaced by Active.
+    static AttachmentUploadTaskState fromInt(int intValue);
+
+    constexpr Value value() const { return m_value; }
+    constexpr int toInt() const { return m_value; }
+    QString name() const;
+
+    friend constexpr bool operator==(AttachmentUploadTaskState a,
+                                     AttachmentUploadTaskState b) = default;
+    friend constexpr auto operator<=>(AttachmentUploadTaskState a,
+                                      AttachmentUploadTaskState b) = default;
+
+private:
+    Value m_value;
+};

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// The SMTP server that the server's mail goes through.
+class SmtpServerOptions
+{
+public:
+    // The null record.
+    SmtpServerOptions() = default;
+
+    static const SmtpServerOptions &defaultOptions();
+
+    bool isNull() const { return m_isNull; }
+    const QString &smtpServerHost() const { return m_smtpServerHost; }
+    quint16 smtpServerPort() const { return m_smtpServerPort; }
+    const QString &userName() const { return m_userName; }
+    const QString &password() const { return m_password; }
+    const QString &senderEmail() const { return m_senderEmail; }
+    const QString &senderDisplayName() const { return m_senderDisplayName; }
+    bool useSmtpsProtocol() const { return m_useSmtpsProtocol; }
+    bool isUnencryptedSmtpConnectionAllowed() const { return m_isUnencryptedSmtpConnectionAllowed; }
+
+    // An unreadable blob (an empty one too) is logged and gives the null record.
+    static SmtpServerOptions fromByteArray(const QByteArray &data);
+    // Written whatever the null flag.
+    QByteArray toByteArray() const;
+    // The password shows its length only.
+    QString toString() const;
+
+private:
+    bool m_isNull = true;
+    QString m_smtpServerHost;
+    quint16 m_smtpServerPort = 0;
+    QString m_userName;
+    QString m_password;
+    QString m_senderEmail;
+    QString m_senderDisplayName;
+    bool m_useSmtpsProtocol = false;
+    bool m_isUnencryptedSmtpConnectionAllowed = false;
+};

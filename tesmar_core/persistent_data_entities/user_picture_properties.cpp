@@ -1,0 +1,14 @@
+#include "user_picture_properties.h"
+
+#include "to_string_builder.h"
+
+UserPictureProperties UserPictureProperties::fromByteArray(const QByteArray &data)
+{
+    Q_UNUSED(data);
+    return UserPictureProperties();
+}
+
+QString UserPictureProperties::toString() const
+{
+    return ToStringBuilder(QStringLiteral("UserPictureProperties")).toString();
+}

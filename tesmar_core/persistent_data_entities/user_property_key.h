@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QtGlobal>
+
+#include <compare>
+
+// Keys of the user properties blob and of the directory field mapping.
+class UserPropertyKey
+{
+public:
+    enum Value : qint16 {
+        Undefined = 0,
+        Title = 1,
+        FirstName = 2,
+        MiddleName = 3,
+        LastName = 4,
+        Nickname = 5,
+        DateOfBirth = 6,
+        JobTitle = 7,
+        JobDepartment = 8,
+        JobDescription = 9,
+        PhoneNumbers = 10,
+        EmailAddresses = 11,
+        SocialProfileUrls = 12,
+        PostalAddresses = 13,
+        PersonalGlobalPermissions = 14,
+        IsUserForcedToChangeItsPassword = 15,
+        IsUserFromDirectoryServer = 16,
+        UserAvatar = 17
+    };
+
+    constexpr UserPropertyKey(Value value)
+        : m_value(value)
+    {
+    }
+
+    // A number outside the list is logged and replaced by Undefined.
+    static UserPropertyKey fromInt(int intValue);
+    // Every value in ascending numeric order.
+    static const QList<UserPropertyKey> &allValues();
+
+    constexpr Value value() const { return m_value; }
+    constexpr int toInt() const { return m_value; }
+    QString name() const;
+
+    friend constexpr bool operator==(UserPropertyKey a, UserPropertyKey b) = default;
+    friend constexpr auto operator<=>(UserPropertyKey a, UserPropertyKey b) = default;
+
+private:
+    Value m_value;
+};
