@@ -16,6 +16,8 @@ QList<NetworkMessageRegistry::Entry> registryEntries()
     entries += connectionMessageEntries();
     entries += synchronisationMessageEntries();
     entries += userAdministrationMessageEntries();
+    entries += attachmentMessageEntries();
+    entries += selfRegistrationMessageEntries();
     return entries;
 }
 

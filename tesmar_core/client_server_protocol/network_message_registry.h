@@ -93,6 +93,8 @@ template <class T> Response *createErrorResponse(qint32 requestId, const Respons
 QList<NetworkMessageRegistry::Entry> connectionMessageEntries();
 QList<NetworkMessageRegistry::Entry> synchronisationMessageEntries();
 QList<NetworkMessageRegistry::Entry> userAdministrationMessageEntries();
+QList<NetworkMessageRegistry::Entry> attachmentMessageEntries();
+QList<NetworkMessageRegistry::Entry> selfRegistrationMessageEntries();
 
 } // namespace network_message_registry_impl
 
