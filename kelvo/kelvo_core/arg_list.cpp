@@ -2,6 +2,7 @@
 
 #include <QtEndian>
 
+#include <array>
 #include <cstring>
 #include <type_traits>
 
@@ -37,7 +38,7 @@ char tagOf(Type type)
 }
 
 // Size of the value bytes of a fixed-size type, 0 for other types.
-qint64 fixedValueSize(Type type)
+constexpr quint8 fixedValueSize(Type type)
 {
     switch (type) {
     case Type::Bool:
@@ -65,7 +66,7 @@ qint64 fixedValueSize(Type type)
 }
 
 // Size of one element of a type made of a count and that many elements, 0 for other types.
-qint64 elementSize(Type type)
+constexpr quint8 elementSize(Type type)
 {
     switch (type) {
     case Type::Int8List:
@@ -90,21 +91,52 @@ qint64 elementSize(Type type)
     }
 }
 
-// End of the entry of the given type that starts at p, or -1 when it is not a valid entry
-// or runs past size. The content of a nested list is not looked at.
-qint64 entryEnd(const char *data, qint64 size, qint64 p, Type type)
+// How the end of an entry follows from its tag byte.
+enum class Layout : quint8 { Invalid, Fixed, Counted, StringList };
+
+struct TagLayout {
+    Layout layout = Layout::Invalid;
+    // Value size of Fixed, element size of Counted.
+    quint8 size = 0;
+};
+
+constexpr std::array<TagLayout, 256> makeTagLayouts()
 {
+    std::array<TagLayout, 256> layouts{};
+    for (int tag = 1; tag < kTypeCount; ++tag) {
+        const Type type = Type(tag);
+        if (const quint8 fixed = fixedValueSize(type))
+            layouts[tag] = {Layout::Fixed, fixed};
+        else if (const quint8 element = elementSize(type))
+            layouts[tag] = {Layout::Counted, element};
+        else if (type == Type::StringList)
+            layouts[tag] = {Layout::StringList, 0};
+    }
+    return layouts;
+}
+
+constexpr std::array<TagLayout, 256> kTagLayouts = makeTagLayouts();
+
+// End of the entry that starts at p, or -1 when it is not a valid entry or runs past size.
+// The content of a nested list is not looked at.
+qint64 entryEnd(const char *data, qint64 size, qint64 p)
+{
+    const TagLayout layout = kTagLayouts[quint8(data[p])];
     qint64 end;
-    if (const qint64 fixed = fixedValueSize(type)) {
-        end = p + 1 + fixed;
-    } else if (const qint64 element = elementSize(type)) {
+    switch (layout.layout) {
+    case Layout::Fixed:
+        end = p + 1 + layout.size;
+        break;
+    case Layout::Counted: {
         if (size - p < kSizedHeader)
             return -1;
         const qint32 count = readInt32(data + p + 1);
         if (count < 0)
             return -1;
-        end = p + kSizedHeader + count * element;
-    } else if (type == Type::StringList) {
+        end = p + kSizedHeader + qint64(count) * layout.size;
+        break;
+    }
+    case Layout::StringList: {
         if (size - p < kSizedHeader)
             return -1;
         const qint32 count = readInt32(data + p + 1);
@@ -117,29 +149,30 @@ qint64 entryEnd(const char *data, qint64 size, qint64 p, Type type)
                 return -1;
             end += 4 + qint64(length);
         }
-    } else {
+        break;
+    }
+    default:
         return -1;
     }
     return end <= size ? end : -1;
 }
 
 // Checks the entries of data[0, size); collects their offsets when offsets is given.
-bool parseEntries(const char *data, qint64 size, int depth, QList<qint64> *offsets)
+bool parseEntries(const char *data, qint64 size, int depth, std::vector<qint64> *offsets)
 {
     qint64 p = 0;
     while (p < size) {
-        const Type type = ArgList::typeFromTag(data[p]);
-        const qint64 end = entryEnd(data, size, p, type);
+        const qint64 end = entryEnd(data, size, p);
         if (end < 0)
             return false;
-        if (type == Type::ArgList) {
+        if (data[p] == tagOf(Type::ArgList)) {
             if (depth >= kMaxNestingDepth)
                 return false;
             if (!parseEntries(data + p + kSizedHeader, end - p - kSizedHeader, depth + 1, nullptr))
                 return false;
         }
         if (offsets)
-            offsets->append(p);
+            offsets->push_back(p);
         p = end;
     }
     return true;
@@ -301,13 +334,12 @@ void appendEntriesText(QString &text, const char *data, qint64 size)
     text += QStringLiteral("ArgList[");
     qint64 p = 0;
     while (p < size) {
-        const Type type = ArgList::typeFromTag(data[p]);
-        const qint64 end = entryEnd(data, size, p, type);
+        const qint64 end = entryEnd(data, size, p);
         if (end < 0)
             break;
         if (p > 0)
             text += QStringLiteral(", ");
-        appendEntryText(text, type, data + p + 1);
+        appendEntryText(text, ArgList::typeFromTag(data[p]), data + p + 1);
         p = end;
     }
     text += QLatin1Char(']');
@@ -317,31 +349,41 @@ void appendEntriesText(QString &text, const char *data, qint64 size)
 
 bool ArgList::fromByteArray(const QByteArray &bytes, ArgList *argList)
 {
-    QList<qint64> offsets;
+    std::vector<qint64> offsets;
     if (!parseEntries(bytes.constData(), bytes.size(), 0, &offsets))
         return false;
     argList->m_data = bytes;
+    argList->m_size = bytes.size();
     argList->m_offsets = std::move(offsets);
     return true;
 }
 
+char *ArgList::startEntry(Type type, qsizetype valueSize)
+{
+    const qint64 start = m_size;
+    const qint64 end = start + 1 + valueSize;
+    // The buffer grows by doubling and keeps its spare bytes, so that most appends
+    // write without a call into the byte array.
+    if (end > m_data.size())
+        m_data.resize(qMax<qint64>(64, qMax(end, 2 * m_data.size())));
+    m_size = end;
+    m_offsets.push_back(start);
+    char *entry = m_data.data() + start;
+    entry[0] = tagOf(type);
+    return entry + 1;
+}
+
 template <typename T> void ArgList::appendFixed(Type type, T value)
 {
-    char entry[1 + sizeof(T)];
-    entry[0] = tagOf(type);
-    qToLittleEndian<T>(value, entry + 1);
-    m_offsets.append(m_data.size());
-    m_data.append(entry, sizeof(entry));
+    qToLittleEndian<T>(value, startEntry(type, sizeof(T)));
 }
 
 void ArgList::appendSized(Type type, qsizetype count, const char *bytes, qsizetype byteCount)
 {
-    char header[kSizedHeader];
-    header[0] = tagOf(type);
-    qToLittleEndian<qint32>(qint32(count), header + 1);
-    m_offsets.append(m_data.size());
-    m_data.append(header, kSizedHeader);
-    m_data.append(bytes, byteCount);
+    char *value = startEntry(type, 4 + byteCount);
+    qToLittleEndian<qint32>(qint32(count), value);
+    if (byteCount > 0)
+        memcpy(value + 4, bytes, size_t(byteCount));
 }
 
 template <typename T> void ArgList::appendList(Type type, const QList<T> &value)
@@ -409,7 +451,9 @@ void ArgList::appendInt64List(const QList<qint64> &value)
 
 void ArgList::appendArgList(const ArgList &value)
 {
-    appendSized(Type::ArgList, value.m_data.size(), value.m_data.constData(), value.m_data.size());
+    // Holding the bytes keeps them alive when value is this list and its buffer moves.
+    const QByteArray bytes = value.m_data;
+    appendSized(Type::ArgList, value.m_size, bytes.constData(), value.m_size);
 }
 
 void ArgList::appendByteArray(const QByteArray &value)
@@ -438,19 +482,16 @@ void ArgList::appendStringList(const QStringList &value)
 
 void ArgList::appendSize(const QSize &value)
 {
-    char entry[9];
-    entry[0] = tagOf(Type::Size);
-    qToLittleEndian<qint32>(value.width(), entry + 1);
-    qToLittleEndian<qint32>(value.height(), entry + 5);
-    m_offsets.append(m_data.size());
-    m_data.append(entry, sizeof(entry));
+    char *entry = startEntry(Type::Size, 8);
+    qToLittleEndian<qint32>(value.width(), entry);
+    qToLittleEndian<qint32>(value.height(), entry + 4);
 }
 
 const char *ArgList::valueOf(qint64 index, Type type) const
 {
-    if (index < 0 || index >= m_offsets.size())
+    if (index < 0 || index >= count())
         return nullptr;
-    const char *entry = m_data.constData() + m_offsets[index];
+    const char *entry = m_data.constData() + m_offsets[size_t(index)];
     return *entry == tagOf(type) ? entry + 1 : nullptr;
 }
 
@@ -610,15 +651,16 @@ bool ArgList::getSize(qint64 index, QSize *value) const
 
 bool ArgList::removeAt(qint64 index)
 {
-    if (index < 0 || index >= m_offsets.size())
+    if (index < 0 || index >= count())
         return false;
-    const qint64 start = m_offsets[index];
-    const qint64 end = index + 1 < m_offsets.size() ? m_offsets[index + 1] : m_data.size();
+    const qint64 start = m_offsets[size_t(index)];
+    const qint64 end = index + 1 < count() ? m_offsets[size_t(index) + 1] : m_size;
     const qint64 length = end - start;
-    m_offsets.removeAt(index);
-    for (qint64 i = index; i < m_offsets.size(); ++i)
+    m_offsets.erase(m_offsets.begin() + index);
+    for (size_t i = size_t(index); i < m_offsets.size(); ++i)
         m_offsets[i] -= length;
     m_data.remove(start, length);
+    m_size -= length;
     return true;
 }
 
@@ -627,10 +669,15 @@ bool ArgList::removeLast()
     return removeAt(count() - 1);
 }
 
+QByteArray ArgList::toByteArray() const
+{
+    return m_size == m_data.size() ? m_data : m_data.first(m_size);
+}
+
 QString ArgList::toString() const
 {
     QString text;
-    appendEntriesText(text, m_data.constData(), m_data.size());
+    appendEntriesText(text, m_data.constData(), m_size);
     return text;
 }
 

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <vector>
+
 // An ordered list of typed values whose byte form is the concatenation of its entries:
 // one tag byte, then little-endian value bytes (int32 lengths and counts, UTF-8 texts).
 class ArgList
@@ -53,9 +55,9 @@ public:
 
     ArgList() = default;
 
-    qint64 count() const { return m_offsets.size(); }
+    qint64 count() const { return qint64(m_offsets.size()); }
     // The byte form: the entries as stored, nothing re-encoded.
-    QByteArray toByteArray() const { return m_data; }
+    QByteArray toByteArray() const;
     // Replaces *argList when the bytes are a valid list; false leaves it untouched.
     static bool fromByteArray(const QByteArray &bytes, ArgList *argList);
 
@@ -112,10 +114,15 @@ private:
     const char *valueOf(qint64 index, Type type) const;
     template <typename T> bool getFixed(qint64 index, Type type, T *value) const;
     template <typename T> bool getList(qint64 index, Type type, QList<T> *value) const;
+    // Records the entry's offset, writes its tag and returns where its value bytes go.
+    char *startEntry(Type type, qsizetype valueSize);
     template <typename T> void appendFixed(Type type, T value);
     template <typename T> void appendList(Type type, const QList<T> &value);
     void appendSized(Type type, qsizetype count, const char *bytes, qsizetype byteCount);
 
+    // The entries in m_data[0, m_size); appends leave spare bytes after them.
     QByteArray m_data;
-    QList<qint64> m_offsets;
+    qint64 m_size = 0;
+    // Where each entry starts in m_data.
+    std::vector<qint64> m_offsets;
 };

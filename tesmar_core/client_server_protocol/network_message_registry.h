@@ -94,6 +94,8 @@ QList<NetworkMessageRegistry::Entry> connectionMessageEntries();
 QList<NetworkMessageRegistry::Entry> roomMessageEntries();
 QList<NetworkMessageRegistry::Entry> permissionMessageEntries();
 QList<NetworkMessageRegistry::Entry> presenceMessageEntries();
+QList<NetworkMessageRegistry::Entry> attachmentMessageEntries();
+QList<NetworkMessageRegistry::Entry> selfRegistrationMessageEntries();
 
 } // namespace network_message_registry_impl
 

@@ -344,6 +344,28 @@ private slots:
         QCOMPARE(outer.toString(), "ArgList[ArgList[Int32:7, String[ab], Bool:true]]");
     }
 
+    void copiesAreIndependent()
+    {
+        ArgList list = sampleList();
+        ArgList copy = list;
+        copy.appendInt8(1);
+        list.appendInt16(2);
+        QCOMPARE(copy.toByteArray(), sampleList().toByteArray() + hexBytes("02 01"));
+        QCOMPARE(list.toByteArray(), sampleList().toByteArray() + hexBytes("04 02 00"));
+
+        // Appending a list to itself a few times moves its buffer.
+        list.appendByteArray(QByteArray(4000, 'x'));
+        for (qint64 index = 5; index < 10; ++index) {
+            QByteArray before = list.toByteArray();
+            before.detach();
+            list.appendArgList(list);
+            ArgList nested;
+            QVERIFY(list.getArgList(index, &nested));
+            QCOMPARE(nested.toByteArray(), before);
+        }
+        QCOMPARE(list.count(), 10);
+    }
+
     void removeAt()
     {
         ArgList list = sampleList();
