@@ -5,17 +5,21 @@
 #include "send_nudge_request.h"
 #include "set_idle_state_request.h"
 #include "set_presence_status_request.h"
+#include "set_user_session_settings_request.h"
 #include "start_call_request.h"
 
 namespace client_server_protocol::network_message_registry_impl {
 
-// Presence, idle state, ping statistics, nudges, the start of a call and the end of a screen
-// sharing.
+// Session settings, presence, idle state, ping statistics, nudges, the start of a call and the end
+// of a screen sharing.
 QList<NetworkMessageRegistry::Entry> presenceMessageEntries()
 {
     using Registry = NetworkMessageRegistry;
     using Type = NetworkMessageType;
     return {
+        Registry::message<SetUserSessionSettingsRequest>(),
+        Registry::errorResponse<SetUserSessionSettingsResponse>(
+            Type::SetUserSessionSettingsRequest),
         Registry::message<ScreenSharingFinishedEvent>(),
         Registry::message<PingScoresRequest>(),
         Registry::message<PingTimesRequest>(),

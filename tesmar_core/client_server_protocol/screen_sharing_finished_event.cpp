@@ -3,6 +3,7 @@
 #include "arg_list.h"
 #include "string_util.h"
 #include "to_string_builder.h"
+#include "two_int64_event_args.h"
 
 #include <QDebug>
 
@@ -35,10 +36,7 @@ ScreenSharingFinishedEvent ScreenSharingFinishedEvent::fromArgs(const ArgList &a
 
 ArgList ScreenSharingFinishedEvent::toArgs() const
 {
-    ArgList args;
-    args.appendInt64(m_roomId);
-    args.appendInt64(m_screenPublisherUserId);
-    return args;
+    return TwoInt64EventArgs::toArgs(m_roomId, m_screenPublisherUserId);
 }
 
 QString ScreenSharingFinishedEvent::toString() const

@@ -4,6 +4,7 @@
 #include "send_nudge_request.h"
 #include "set_idle_state_request.h"
 #include "set_presence_status_request.h"
+#include "set_user_session_settings_request.h"
 #include "start_call_request.h"
 
 #include "arg_list.h"
@@ -50,6 +51,7 @@ private slots:
     void wrongArgs();
     void presenceStatusValues_data();
     void presenceStatusValues();
+    void unreadableSessionSettings();
     void nudgedUsersAreASet();
     void screenSharingFinishedEventHasNoRequestId();
     void errorResponses_data();
@@ -63,6 +65,13 @@ void TestPresenceMessages::roundTripsAndDebugTexts_data()
     using M = QSharedPointer<NetworkMessage>;
     const ResponseError no(QString("no"));
 
+    QTest::newRow("SetUserSessionSettingsRequest")
+        << M(new SetUserSessionSettingsRequest(3, UserSessionSettings(true, false, true)))
+        << "SetUserSessionSettingsRequest[requestId()=3, "
+           "m_userSessionSettings=UserSessionSettings[m_isVoiceEchoEnabled=true, "
+           "m_isScreenSharingEchoEnabled=false, m_isVideoEchoEnabled=true]]";
+    QTest::newRow("SetUserSessionSettingsResponse")
+        << M(new SetUserSessionSettingsResponse(3, no)) << "";
     QTest::newRow("SetPresenceStatusRequest")
         << M(new SetPresenceStatusRequest(3, PresenceStatus::BusyMeeting))
         << "SetPresenceStatusRequest[requestId()=3, m_presenceStatus.name()=BusyMeeting]";
@@ -114,6 +123,10 @@ void TestPresenceMessages::wrongArgs_data()
     pingScores.appendString("more");
     QTest::newRow("ping scores, further elements")
         << &readsAsNull<PingScoresRequest> << pingScores << false;
+    ArgList settingsAsString = requestIdOnly(3);
+    settingsAsString.appendString("x");
+    QTest::newRow("session settings as String")
+        << &readsAsNull<SetUserSessionSettingsRequest> << settingsAsString << true;
     QTest::newRow("ping times, no count")
         << &readsAsNull<PingTimesRequest> << requestIdOnly(3) << true;
     ArgList idleAsInt8 = requestIdOnly(3);
@@ -176,6 +189,24 @@ void TestPresenceMessages::presenceStatusValues()
     QCOMPARE(SetPresenceStatusRequest().presenceStatus(), PresenceStatus::Undefined);
 }
 
+// The request stays valid and holds null settings.
+void TestPresenceMessages::unreadableSessionSettings()
+{
+    ArgList args = requestIdOnly(3);
+    args.appendByteArray(QByteArray("\xff", 1));
+    LogCapture capture;
+    const SetUserSessionSettingsRequest request = SetUserSessionSettingsRequest::fromArgs(args);
+    QVERIFY(!request.isNull());
+    QCOMPARE(request.requestId(), 3);
+    QVERIFY(request.userSessionSettings().isNull());
+    QCOMPARE(capture.texts(QtCriticalMsg), QStringList{"Cannot create ArgList from QByteArray"});
+
+    const SetUserSessionSettingsRequest read = SetUserSessionSettingsRequest::fromArgs(
+        SetUserSessionSettingsRequest(3, UserSessionSettings(false, true, false)).toArgs());
+    QCOMPARE(read.userSessionSettings(), UserSessionSettings(false, true, false));
+    QVERIFY(SetUserSessionSettingsRequest().userSessionSettings().isNull());
+}
+
 void TestPresenceMessages::nudgedUsersAreASet()
 {
     ArgList args = requestIdOnly(3);
@@ -217,6 +248,9 @@ void TestPresenceMessages::errorResponses_data()
     using M = QSharedPointer<NetworkMessage>;
     using T = NetworkMessageType;
 
+    QTest::newRow("SetUserSessionSettingsRequest")
+        << M(new SetUserSessionSettingsRequest(8, UserSessionSettings()))
+        << int(T::SetUserSessionSettingsResponse);
     QTest::newRow("SetPresenceStatusRequest")
         << M(new SetPresenceStatusRequest(8, PresenceStatus::Away))
         << int(T::SetPresenceStatusResponse);
