@@ -17,6 +17,8 @@ QList<NetworkMessageRegistry::Entry> registryEntries()
     entries += roomMessageEntries();
     entries += permissionMessageEntries();
     entries += presenceMessageEntries();
+    entries += synchronisationMessageEntries();
+    entries += userAdministrationMessageEntries();
     entries += attachmentMessageEntries();
     entries += selfRegistrationMessageEntries();
     return entries;

@@ -94,6 +94,8 @@ QList<NetworkMessageRegistry::Entry> connectionMessageEntries();
 QList<NetworkMessageRegistry::Entry> roomMessageEntries();
 QList<NetworkMessageRegistry::Entry> permissionMessageEntries();
 QList<NetworkMessageRegistry::Entry> presenceMessageEntries();
+QList<NetworkMessageRegistry::Entry> synchronisationMessageEntries();
+QList<NetworkMessageRegistry::Entry> userAdministrationMessageEntries();
 QList<NetworkMessageRegistry::Entry> attachmentMessageEntries();
 QList<NetworkMessageRegistry::Entry> selfRegistrationMessageEntries();
 
