@@ -14,6 +14,7 @@ QList<NetworkMessageRegistry::Entry> registryEntries()
     using namespace network_message_registry_impl;
     QList<NetworkMessageRegistry::Entry> entries;
     entries += connectionMessageEntries();
+    entries += attachmentMessageEntries();
     entries += selfRegistrationMessageEntries();
     entries += serverAdministrationMessageEntries();
     return entries;

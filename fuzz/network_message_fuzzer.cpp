@@ -1,0 +1,34 @@
+#include "arg_list.h"
+#include "fuzz_support.h"
+#include "network_message.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+
+using client_server_protocol::NetworkMessage;
+
+extern "C" int LLVMFuzzerInitialize(int *, char ***)
+{
+    silenceLogs();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    const QByteArray bytes(reinterpret_cast<const char *>(data), qsizetype(size));
+    std::unique_ptr<NetworkMessage> message(NetworkMessage::createFromByteArray(bytes));
+    if (!message)
+        return 0;
+    (void)message->toString();
+    for (bool compress : {false, true}) {
+        const QByteArray encoded = message->toByteArray(compress);
+        std::unique_ptr<NetworkMessage> again(NetworkMessage::createFromByteArray(encoded));
+        if (!again || again->type() != message->type())
+            __builtin_trap();
+    }
+    std::unique_ptr<NetworkMessage> copy(message->clone());
+    if (!copy || copy->toByteArray(false) != message->toByteArray(false))
+        __builtin_trap();
+    return 0;
+}
