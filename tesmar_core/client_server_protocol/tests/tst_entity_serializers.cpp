@@ -1,7 +1,10 @@
 #include "attachment_serializer.h"
 #include "room_serializer.h"
+#include "server_health_serializer.h"
+#include "text_message_serializer.h"
 #include "user_picture_serializer.h"
 #include "user_serializer.h"
+#include "user_session_info_serializer.h"
 #include "user_to_import_serializer.h"
 
 #include "arg_list.h"
@@ -82,6 +85,22 @@ Attachment someAttachment(qint64 attachmentId)
                       "report.pdf", 4096, QByteArray(20, 'c'), properties, 30, 40);
 }
 
+TextMessage someTextMessage(qint64 textMessageId, const QString &text = "hello")
+{
+    return TextMessage(textMessageId, 2, 3, 0, TextMessageType::Issue, TextMarkupType::TextMarkdown,
+                       text, TextMessageProperties(), 100, 200);
+}
+
+UserSessionInfo someSessionInfo(quint32 address = 0x0a000007)
+{
+    return UserSessionInfo(QByteArray(16, 'h'), 1700000000000, address, ClientType::Android);
+}
+
+TesmarServerHealth someHealth()
+{
+    return TesmarServerHealth(1, 2, 3, 4, 5, 6, 7, 8, 9.5, 10.25, 11.125, 12, 13, 14, -15);
+}
+
 UserToImport someUserToImport(const QString &userName)
 {
     return UserToImport(userName, "pa55", UserStatus::Active, false, someUserProperties(),
@@ -103,6 +122,37 @@ Reader pictureReader()
 Reader attachmentReader()
 {
     return [](const QByteArray &b) { return readBack<AttachmentSerializer>(b, someAttachment(1)); };
+}
+
+Reader textMessageReader()
+{
+    return
+        [](const QByteArray &b) { return readBack<TextMessageSerializer>(b, someTextMessage(1)); };
+}
+Reader sessionInfoReader()
+{
+    return [](const QByteArray &b) {
+        return readBack<UserSessionInfoSerializer>(b, someSessionInfo());
+    };
+}
+
+ArgList textMessageFields(bool typeAsInt32, qint16 type = TextMessageType::Regular)
+{
+    ArgList args;
+    for (const qint64 value : {5, 2, 3, 0}) {
+        args.appendInt64(value);
+    }
+    if (typeAsInt32) {
+        args.appendInt32(type);
+    } else {
+        args.appendInt16(type);
+    }
+    args.appendInt8(TextMarkupType::TextPlain);
+    args.appendString("hi");
+    args.appendByteArray(TextMessageProperties().toByteArray());
+    args.appendInt64(100);
+    args.appendInt64(200);
+    return args;
 }
 
 ArgList roomFields(qint64 roomId, qint8 roomType = RoomType::Public)
@@ -155,6 +205,8 @@ private slots:
     void damagedRecords();
     void passwordHashNeverLeaves();
     void unknownEnumerationNumberKeepsTheRecord();
+    void textMessageSetSizeLimit();
+    void serverHealth();
     void lists();
     void damagedLists();
     void usersToImport();
@@ -195,6 +247,12 @@ void TestEntitySerializers::records_data()
     QTest::newRow("Attachment") << attachmentReader()
                                 << AttachmentSerializer::toByteArray(someAttachment(9)) << 10
                                 << AttachmentSerializer::toByteArray(someAttachment(9));
+    QTest::newRow("TextMessage") << textMessageReader()
+                                 << TextMessageSerializer::toByteArray(someTextMessage(4)) << 10
+                                 << TextMessageSerializer::toByteArray(someTextMessage(4));
+    QTest::newRow("UserSessionInfo")
+        << sessionInfoReader() << UserSessionInfoSerializer::toByteArray(someSessionInfo()) << 4
+        << UserSessionInfoSerializer::toByteArray(someSessionInfo());
     // Elements after the last field are not looked at.
     ArgList roomWithMore;
     QVERIFY(ArgList::fromByteArray(room, &roomWithMore));
@@ -240,6 +298,17 @@ void TestEntitySerializers::damagedRecords_data()
     typeAsInt32.appendInt32(1);
     QTest::newRow("Room, type as Int32")
         << roomReader() << typeAsInt32.toByteArray() << "Cannot read qint8 by index 1";
+    QTest::newRow("TextMessage, type as Int32")
+        << textMessageReader() << textMessageFields(true).toByteArray()
+        << "Cannot read qint16 by index 4";
+    ArgList sessionInfoWithInt32Address;
+    sessionInfoWithInt32Address.appendByteArray("h");
+    sessionInfoWithInt32Address.appendInt64(1);
+    sessionInfoWithInt32Address.appendInt32(7);
+    sessionInfoWithInt32Address.appendInt8(0);
+    QTest::newRow("UserSessionInfo, address as Int32")
+        << sessionInfoReader() << sessionInfoWithInt32Address.toByteArray()
+        << "Cannot read quint32 by index 2";
     ArgList shortRoom = roomFields(4);
     shortRoom.removeLast();
     QTest::newRow("Room, last element missing")
@@ -316,6 +385,14 @@ void TestEntitySerializers::unknownEnumerationNumberKeepsTheRecord()
     QCOMPARE(room.roomName(), QString("general"));
     QCOMPARE(capture.texts(QtCriticalMsg), QStringList{"Unexpected value: 5"});
 
+    capture.clear();
+    TextMessage textMessage;
+    QVERIFY(TextMessageSerializer::fromByteArray(textMessageFields(false, 300).toByteArray(),
+                                                 &textMessage));
+    QCOMPARE(textMessage.textMessageType(), TextMessageType::Regular);
+    QCOMPARE(textMessage.text(), QString("hi"));
+    QCOMPARE(capture.texts(QtCriticalMsg), QStringList{"Unexpected value: 300"});
+
     // A non-empty properties element of a picture is read as if it were empty.
     ArgList picture;
     picture.appendInt64(7);
@@ -328,6 +405,76 @@ void TestEntitySerializers::unknownEnumerationNumberKeepsTheRecord()
     QCOMPARE(read.imageData(), QByteArray("img"));
     QCOMPARE(UserPictureSerializer::toByteArray(read),
              UserPictureSerializer::toByteArray(UserPicture(7, "img", {}, 1, 2)));
+}
+
+void TestEntitySerializers::textMessageSetSizeLimit()
+{
+    const TextMessageSet set(
+        {someTextMessage(3, "c"), someTextMessage(1, "a"), someTextMessage(2, QString(100, 'b'))});
+    QList<QByteArray> elements;
+    for (const TextMessage &textMessage : set) {
+        elements.append(TextMessageSerializer::toByteArray(textMessage));
+    }
+    const QByteArray whole = byteArrays(elements).toByteArray();
+    const QByteArray withoutLast = byteArrays(elements.mid(0, 2)).toByteArray();
+    const QByteArray firstOnly = byteArrays(elements.mid(0, 1)).toByteArray();
+
+    struct Case {
+        qsizetype maxSize;
+        QByteArray bytes;
+        int count;
+    };
+    for (const Case &c : QList<Case>{{whole.size(), whole, 3},
+                                     {whole.size() - 1, withoutLast, 2},
+                                     {withoutLast.size() + 5, withoutLast, 2},
+                                     {firstOnly.size() + 50, firstOnly, 1},
+                                     {firstOnly.size() - 1, QByteArray(), 0},
+                                     {0, QByteArray(), 0},
+                                     {2147483647, whole, 3}}) {
+        int count = -1;
+        QCOMPARE(TextMessageSerializer::toByteArray(set, int(c.maxSize), &count), c.bytes);
+        QCOMPARE(count, c.count);
+        QCOMPARE(TextMessageSerializer::toByteArray(set, int(c.maxSize), nullptr), c.bytes);
+    }
+
+    TextMessageSet read;
+    QVERIFY(TextMessageSerializer::fromByteArray(whole, &read));
+    QCOMPARE(read.size(), 3);
+    QCOMPARE(read.textMessages().at(1).text(), QString(100, 'b'));
+    QCOMPARE(TextMessageSerializer::toByteArray(read, 2147483647, nullptr), whole);
+}
+
+void TestEntitySerializers::serverHealth()
+{
+    LogCapture capture;
+    const QByteArray bytes = ServerHealthSerializer::toByteArray(someHealth());
+    TesmarServerHealth health;
+    QVERIFY(ServerHealthSerializer::fromByteArray(bytes, &health));
+    QCOMPARE(health, someHealth());
+
+    // The null sample is written with its 15 values and read as a sample that is not null.
+    ArgList nullSample;
+    QVERIFY(ArgList::fromByteArray(ServerHealthSerializer::toByteArray(TesmarServerHealth()),
+                                   &nullSample));
+    QCOMPARE(nullSample.count(), 15);
+    ArgList withMore = nullSample;
+    withMore.appendString("more");
+    QVERIFY(ServerHealthSerializer::fromByteArray(withMore.toByteArray(), &health));
+    QVERIFY(!health.isNull());
+    QCOMPARE(health.udpDataOutputInBytesPerSecond(), 0);
+    QCOMPARE(capture.count(), 0);
+
+    health = someHealth();
+    QVERIFY(!ServerHealthSerializer::fromByteArray(QByteArray(), &health));
+    QVERIFY(!ServerHealthSerializer::fromByteArray(QByteArray("\xff", 1), &health));
+    ArgList cpuAsInt32;
+    cpuAsInt32.appendInt64(1);
+    cpuAsInt32.appendInt32(2);
+    QVERIFY(!ServerHealthSerializer::fromByteArray(cpuAsInt32.toByteArray(), &health));
+    QCOMPARE(health, someHealth());
+    QCOMPARE(capture.texts(QtCriticalMsg),
+             (QStringList{"Wrong args: \"ArgList[]\"", "Cannot create args",
+                          "Wrong args: \"ArgList[Int64:1, Int32:2]\""}));
 }
 
 void TestEntitySerializers::lists()
@@ -366,6 +513,12 @@ void TestEntitySerializers::lists()
     QCOMPARE(readUsers.at(0).userId(), 3);
     QVERIFY(readUsers.at(1).isNull());
     QCOMPARE(readUsers.at(2).userName(), QString("b"));
+
+    const UserSessionInfoList infos{someSessionInfo(9), UserSessionInfo(), someSessionInfo(1)};
+    UserSessionInfoList readInfos;
+    QVERIFY(UserSessionInfoSerializer::fromByteArray(UserSessionInfoSerializer::toByteArray(infos),
+                                                     &readInfos));
+    QCOMPARE(readInfos, infos);
 
     // Empty containers are empty bytes.
     QCOMPARE(RoomSerializer::toByteArray(RoomSet()), QByteArray());
