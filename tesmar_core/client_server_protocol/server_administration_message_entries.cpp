@@ -2,6 +2,7 @@
 #include "push_notification_options_request.h"
 #include "push_notification_options_response.h"
 #include "server_health_request.h"
+#include "server_health_response.h"
 #include "server_ssl_options_request.h"
 #include "server_ssl_options_response.h"
 #include "set_push_notification_options_request.h"
@@ -24,6 +25,7 @@ QList<NetworkMessageRegistry::Entry> serverAdministrationMessageEntries()
     using Type = NetworkMessageType;
     return {
         Registry::message<ServerHealthRequest>(),
+        Registry::message<ServerHealthResponse>(),
         Registry::message<SimulateServerCrashRequest>(),
         Registry::errorResponse<SimulateServerCrashResponse>(Type::SimulateServerCrashRequest)
             .withoutDecoding(),

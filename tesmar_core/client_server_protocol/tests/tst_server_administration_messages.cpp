@@ -1,6 +1,8 @@
 #include "push_notification_options_request.h"
 #include "push_notification_options_response.h"
 #include "server_health_request.h"
+#include "server_health_response.h"
+#include "server_health_serializer.h"
 #include "server_ssl_options_request.h"
 #include "server_ssl_options_response.h"
 #include "set_push_notification_options_request.h"
@@ -69,6 +71,23 @@ PushNotificationOptions pushOptions(bool enabled)
     return PushNotificationOptions::fromByteArray(args.toByteArray());
 }
 
+TesmarServerHealth health()
+{
+    return TesmarServerHealth(1000, 1700000000000, 500, 40, 60, 64, 32, 8, 12.5, 3.25, 1.5, 10, 20,
+                              30, 40);
+}
+
+// [Int32 1, ByteArray health, String v, Int16 21, Int16 21]
+ArgList healthArgs(const QByteArray &healthBytes = ServerHealthSerializer::toByteArray(health()))
+{
+    ArgList args = requestIdAnd(1);
+    args.appendByteArray(healthBytes);
+    args.appendString("v");
+    args.appendInt16(21);
+    args.appendInt16(21);
+    return args;
+}
+
 UserSelfRegistrationOptions selfRegistrationOptions(bool enabled, bool verificationRequired)
 {
     ArgList args;
@@ -95,6 +114,9 @@ class TestServerAdministrationMessages : public QObject
 private slots:
     void roundTripsAndDebugTexts_data();
     void roundTripsAndDebugTexts();
+    void serverHealthResponseLayouts_data();
+    void serverHealthResponseLayouts();
+    void serverHealthResponseWithUnreadableHealth();
     void simulateServerCrashRequestNeverFails_data();
     void simulateServerCrashRequestNeverFails();
     void simulateServerCrashResponseIsNeverDecoded();
@@ -115,6 +137,15 @@ void TestServerAdministrationMessages::roundTripsAndDebugTexts_data()
 
     QTest::newRow("ServerHealthRequest")
         << M(new ServerHealthRequest(5)) << "ServerHealthRequest[requestId()=5]";
+    QTest::newRow("ServerHealthResponse")
+        << M(new ServerHealthResponse(5, health(), "9.1.0.4", 21, 22, 86400000, 3, 2))
+        << "ServerHealthResponse[requestId()=5, " + noError +
+               ", m_tesmarServerHealth=" + health().toString() +
+               ", m_tesmarServerVersion=9.1.0.4, m_tesmarServerMinProtocolVersion=21, "
+               "m_tesmarServerMaxProtocolVersion=22, m_tesmarServerUptimeInMillis=86400000, "
+               "m_numberOfTcpConnections=3, m_numberOfUserSessions=2]";
+    QTest::newRow("null ServerHealthResponse")
+        << M(new ServerHealthResponse()) << "ServerHealthResponse[Null]";
     QTest::newRow("SmtpServerOptionsRequest")
         << M(new SmtpServerOptionsRequest(5)) << "SmtpServerOptionsRequest[requestId()=5]";
     QTest::newRow("SimulateServerCrashRequest")
@@ -181,6 +212,82 @@ void TestServerAdministrationMessages::roundTripsAndDebugTexts()
     QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
     QCOMPARE(message->toString(), text);
     QCOMPARE(capture.count(), 0);
+}
+
+void TestServerAdministrationMessages::serverHealthResponseLayouts_data()
+{
+    QTest::addColumn<ArgList>("args");
+    QTest::addColumn<bool>("valid");
+    QTest::addColumn<qint64>("uptime");
+    QTest::addColumn<int>("tcpConnections");
+    QTest::addColumn<int>("userSessions");
+
+    QTest::newRow("5") << healthArgs() << true << qint64(0) << 0 << 0;
+    ArgList six = healthArgs();
+    six.appendInt64(5000);
+    QTest::newRow("6, uptime not read") << six << true << qint64(0) << 0 << 0;
+    ArgList seven = six;
+    seven.appendString("x");
+    QTest::newRow("7, not examined") << seven << true << qint64(0) << 0 << 0;
+    ArgList eight = six;
+    eight.appendInt32(3);
+    eight.appendInt32(2);
+    QTest::newRow("8") << eight << true << qint64(5000) << 3 << 2;
+    ArgList nine = eight;
+    nine.appendString("ignored");
+    QTest::newRow("9") << nine << true << qint64(5000) << 3 << 2;
+    ArgList wrongSessions = six;
+    wrongSessions.appendInt32(3);
+    wrongSessions.appendString("x");
+    QTest::newRow("8, sessions as String") << wrongSessions << false << qint64(0) << 0 << 0;
+    ArgList wrongVersion = requestIdAnd(1);
+    wrongVersion.appendByteArray(ServerHealthSerializer::toByteArray(health()));
+    wrongVersion.appendString("v");
+    wrongVersion.appendInt32(21);
+    wrongVersion.appendInt16(21);
+    QTest::newRow("min version as Int32") << wrongVersion << false << qint64(0) << 0 << 0;
+}
+
+void TestServerAdministrationMessages::serverHealthResponseLayouts()
+{
+    QFETCH(ArgList, args);
+    QFETCH(bool, valid);
+    QFETCH(qint64, uptime);
+    QFETCH(int, tcpConnections);
+    QFETCH(int, userSessions);
+
+    LogCapture capture;
+    const ServerHealthResponse response = ServerHealthResponse::fromArgs(args);
+    QCOMPARE(response.isNull(), !valid);
+    QCOMPARE(response.tesmarServerUptimeInMillis(), uptime);
+    QCOMPARE(response.numberOfTcpConnections(), tcpConnections);
+    QCOMPARE(response.numberOfUserSessions(), userSessions);
+    if (!valid) {
+        QCOMPARE(capture.texts(QtCriticalMsg),
+                 QStringList{"Wrong args: \"" + args.toString() + "\""});
+        return;
+    }
+    QCOMPARE(capture.count(), 0);
+    QCOMPARE(response.requestId(), 1);
+    QCOMPARE(response.tesmarServerHealth(), health());
+    QCOMPARE(response.tesmarServerVersion(), QString("v"));
+    QCOMPARE(response.tesmarServerMinProtocolVersion(), qint16(21));
+    QCOMPARE(response.tesmarServerMaxProtocolVersion(), qint16(21));
+    // Always written whole, without an error element.
+    const ArgList written = response.toArgs();
+    QCOMPARE(written.count(), 8);
+    QByteArray healthBytes;
+    QVERIFY(written.getByteArray(1, &healthBytes));
+    QCOMPARE(healthBytes, ServerHealthSerializer::toByteArray(health()));
+}
+
+void TestServerAdministrationMessages::serverHealthResponseWithUnreadableHealth()
+{
+    LogCapture capture;
+    QVERIFY(ServerHealthResponse::fromArgs(healthArgs(QByteArray())).isNull());
+    // The serializer logs its own line first; the list is not logged again.
+    QCOMPARE(capture.count(QtCriticalMsg), 2);
+    QCOMPARE(capture.texts().last(), QString("Cannot create TesmarServerHealth from QByteArray"));
 }
 
 void TestServerAdministrationMessages::simulateServerCrashRequestNeverFails_data()
