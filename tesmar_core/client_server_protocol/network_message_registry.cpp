@@ -14,6 +14,8 @@ QList<NetworkMessageRegistry::Entry> registryEntries()
     using namespace network_message_registry_impl;
     QList<NetworkMessageRegistry::Entry> entries;
     entries += connectionMessageEntries();
+    entries += synchronisationMessageEntries();
+    entries += userAdministrationMessageEntries();
     entries += attachmentMessageEntries();
     entries += selfRegistrationMessageEntries();
     entries += serverAdministrationMessageEntries();
