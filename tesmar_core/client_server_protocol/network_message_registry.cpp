@@ -21,6 +21,7 @@ QList<NetworkMessageRegistry::Entry> registryEntries()
     entries += userAdministrationMessageEntries();
     entries += attachmentMessageEntries();
     entries += selfRegistrationMessageEntries();
+    entries += serverAdministrationMessageEntries();
     return entries;
 }
 

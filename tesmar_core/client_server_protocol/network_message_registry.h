@@ -98,6 +98,7 @@ QList<NetworkMessageRegistry::Entry> synchronisationMessageEntries();
 QList<NetworkMessageRegistry::Entry> userAdministrationMessageEntries();
 QList<NetworkMessageRegistry::Entry> attachmentMessageEntries();
 QList<NetworkMessageRegistry::Entry> selfRegistrationMessageEntries();
+QList<NetworkMessageRegistry::Entry> serverAdministrationMessageEntries();
 
 } // namespace network_message_registry_impl
 
