@@ -1,6 +1,7 @@
 #pragma once
 
 #include "arg_list.h"
+#include "entity_page_list.h"
 #include "presence_status.h"
 #include "user_to_room_relation.h"
 
@@ -30,6 +31,14 @@ public:
     static QByteArray presenceStatusesToByteArray(const QMap<qint64, PresenceStatus> &map);
     static bool presenceStatusesFromByteArray(const QByteArray &bytes,
                                               QMap<qint64, PresenceStatus> *map);
+
+    // [Int64 first id, Int64 last id, ByteArray checksum]
+    static QByteArray toByteArray(const EntityPage &page);
+    static bool fromByteArray(const QByteArray &bytes, EntityPage *page);
+
+    // One ByteArray element per page.
+    static QByteArray toByteArray(const EntityPageList &pages);
+    static bool fromByteArray(const QByteArray &bytes, EntityPageList *pages);
 
     // [Int64 user id, Int64 room id, ByteArray properties]
     static QByteArray toByteArray(const UserToRoomRelation &relation);

@@ -41,6 +41,8 @@ private slots:
     void presenceStatuses();
     void relations();
     void relationFailures();
+    void pages();
+    void pageFailures();
 };
 
 void TestNetworkMessageUtil::idToTimeBytes()
@@ -217,6 +219,49 @@ void TestNetworkMessageUtil::relationFailures()
     QCOMPARE(lines.size(), 2);
     QCOMPARE(lines[0], QString("Wrong args: \"ArgList[Int64:1]\""));
     QCOMPARE(lines[1], "Wrong args: \"" + list.toString() + "\"");
+}
+
+void TestNetworkMessageUtil::pages()
+{
+    const EntityPageList pages{EntityPage(1, 2, QByteArray(20, 'a')),
+                               EntityPage(5, 5, QByteArray::fromHex("0102"))};
+    const QByteArray bytes = NetworkMessageUtil::toByteArray(pages);
+    ArgList expected;
+    expected.appendByteArray(hexBytes("08 01 00 00 00 00 00 00 00  08 02 00 00 00 00 00 00 00"
+                                      "18 14 00 00 00") +
+                             QByteArray(20, 'a'));
+    expected.appendByteArray(hexBytes("08 05 00 00 00 00 00 00 00  08 05 00 00 00 00 00 00 00"
+                                      "18 02 00 00 00 01 02"));
+    QCOMPARE(bytes, expected.toByteArray());
+
+    EntityPageList read;
+    QVERIFY(NetworkMessageUtil::fromByteArray(bytes, &read));
+    QCOMPARE(read, pages);
+    QVERIFY(NetworkMessageUtil::fromByteArray(QByteArray(), &read));
+    QVERIFY(read.isEmpty());
+}
+
+void TestNetworkMessageUtil::pageFailures()
+{
+    ArgList noChecksum;
+    noChecksum.appendInt64(1);
+    noChecksum.appendInt64(2);
+    ArgList list;
+    list.appendByteArray(NetworkMessageUtil::toByteArray(EntityPage(1, 1, "x")));
+    list.appendByteArray(noChecksum.toByteArray());
+
+    LogCapture capture;
+    EntityPage page(7, 7, "kept");
+    QVERIFY(!NetworkMessageUtil::fromByteArray(noChecksum.toByteArray(), &page));
+    QCOMPARE(page, EntityPage(7, 7, "kept"));
+    EntityPageList pages{page};
+    QVERIFY(!NetworkMessageUtil::fromByteArray(list.toByteArray(), &pages));
+    QCOMPARE(pages.size(), 1);
+    QVERIFY(!NetworkMessageUtil::fromByteArray(hexBytes("18 05 00"), &pages));
+    const QString noChecksumLine = "Wrong args: \"" + noChecksum.toString() + "\"";
+    QCOMPARE(capture.texts(QtCriticalMsg),
+             (QStringList{noChecksumLine, noChecksumLine, "Wrong args: \"" + list.toString() + "\"",
+                          "Cannot create args"}));
 }
 
 QTEST_GUILESS_MAIN(TestNetworkMessageUtil)
