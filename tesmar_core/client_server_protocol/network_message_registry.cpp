@@ -14,10 +14,14 @@ QList<NetworkMessageRegistry::Entry> registryEntries()
     using namespace network_message_registry_impl;
     QList<NetworkMessageRegistry::Entry> entries;
     entries += connectionMessageEntries();
+    entries += roomMessageEntries();
+    entries += permissionMessageEntries();
+    entries += presenceMessageEntries();
     entries += synchronisationMessageEntries();
     entries += userAdministrationMessageEntries();
     entries += attachmentMessageEntries();
     entries += selfRegistrationMessageEntries();
+    entries += serverAdministrationMessageEntries();
     return entries;
 }
 
