@@ -234,4 +234,41 @@ bool NetworkMessageUtil::fromByteArray(const QByteArray &bytes, EntityPageList *
     return listFromByteArray(bytes, pages, EntityPage(0, 0, QByteArray()));
 }
 
+QByteArray NetworkMessageUtil::toByteArray(const UsersToRoomsChart &chart)
+{
+    ArgList args;
+    args.appendInt64(chart.targetUserId());
+    args.appendByteArray(toByteArray(chart.userIdToLastModifiedPairs()));
+    args.appendByteArray(toByteArray(chart.roomIdToLastModifiedPairs()));
+    args.appendByteArray(toByteArray(chart.userToRoomRelations().relations()));
+    return args.toByteArray();
+}
+
+bool NetworkMessageUtil::fromByteArray(const QByteArray &bytes, UsersToRoomsChart *chart)
+{
+    ArgList args;
+    if (!ArgList::fromByteArray(bytes, &args)) {
+        qCritical() << "Cannot create args";
+        return false;
+    }
+    qint64 targetUserId = 0;
+    QByteArray userTimesBytes;
+    QByteArray roomTimesBytes;
+    QByteArray relationsBytes;
+    QMap<qint64, qint64> userIdToLastModifiedPairs;
+    QMap<qint64, qint64> roomIdToLastModifiedPairs;
+    QList<UserToRoomRelation> relations;
+    if (!args.getInt64(0, &targetUserId) || !args.getByteArray(1, &userTimesBytes) ||
+        !args.getByteArray(2, &roomTimesBytes) || !args.getByteArray(3, &relationsBytes) ||
+        !fromByteArray(userTimesBytes, &userIdToLastModifiedPairs) ||
+        !fromByteArray(roomTimesBytes, &roomIdToLastModifiedPairs) ||
+        !fromByteArray(relationsBytes, &relations)) {
+        qCritical() << "Wrong args:" << args.toString();
+        return false;
+    }
+    *chart = UsersToRoomsChart(targetUserId, userIdToLastModifiedPairs, roomIdToLastModifiedPairs,
+                               UserToRoomRelationSet(relations));
+    return true;
+}
+
 } // namespace client_server_protocol_impl

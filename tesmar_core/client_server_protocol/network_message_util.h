@@ -4,6 +4,7 @@
 #include "entity_page_list.h"
 #include "presence_status.h"
 #include "user_to_room_relation.h"
+#include "users_to_rooms_chart.h"
 
 #include <QByteArray>
 #include <QList>
@@ -47,6 +48,11 @@ public:
     // One ByteArray element per relation.
     static QByteArray toByteArray(const QList<UserToRoomRelation> &relations);
     static bool fromByteArray(const QByteArray &bytes, QList<UserToRoomRelation> *relations);
+
+    // [Int64 target user id, ByteArray user times, ByteArray room times, ByteArray relations];
+    // a null chart is written with its fields and read back as a chart that is not null.
+    static QByteArray toByteArray(const UsersToRoomsChart &chart);
+    static bool fromByteArray(const QByteArray &bytes, UsersToRoomsChart *chart);
 };
 
 } // namespace client_server_protocol_impl

@@ -43,6 +43,8 @@ private slots:
     void relationFailures();
     void pages();
     void pageFailures();
+    void chart();
+    void chartFailures();
 };
 
 void TestNetworkMessageUtil::idToTimeBytes()
@@ -262,6 +264,53 @@ void TestNetworkMessageUtil::pageFailures()
     QCOMPARE(capture.texts(QtCriticalMsg),
              (QStringList{noChecksumLine, noChecksumLine, "Wrong args: \"" + list.toString() + "\"",
                           "Cannot create args"}));
+}
+
+void TestNetworkMessageUtil::chart()
+{
+    const UsersToRoomsChart chart(
+        4, {{4, 400}, {5, 500}}, {{9, 900}},
+        UserToRoomRelationSet(
+            {moderatorRelation(5, 9), UserToRoomRelation(4, 9, {}), moderatorRelation(5, 9)}));
+    const QByteArray bytes = NetworkMessageUtil::toByteArray(chart);
+    ArgList args;
+    QVERIFY(ArgList::fromByteArray(bytes, &args));
+    QCOMPARE(args.count(), 4);
+    QByteArray rooms;
+    QVERIFY(args.getByteArray(2, &rooms));
+    QCOMPARE(rooms, hexBytes("09 00 00 00 00 00 00 00  84 03 00 00 00 00 00 00"));
+
+    UsersToRoomsChart read;
+    QVERIFY(NetworkMessageUtil::fromByteArray(bytes, &read));
+    QVERIFY(!read.isNull());
+    QCOMPARE(read.checksum(), chart.checksum());
+    QCOMPARE(read.userToRoomRelations().size(), 2);
+
+    // A null chart travels with its fields and comes back as a chart.
+    QVERIFY(NetworkMessageUtil::fromByteArray(NetworkMessageUtil::toByteArray(UsersToRoomsChart()),
+                                              &read));
+    QVERIFY(!read.isNull());
+    QCOMPARE(read.targetUserId(), 0);
+    QVERIFY(read.userIdToLastModifiedPairs().isEmpty());
+}
+
+void TestNetworkMessageUtil::chartFailures()
+{
+    ArgList shortTimes;
+    shortTimes.appendInt64(4);
+    shortTimes.appendByteArray(QByteArray(12, '\0'));
+    shortTimes.appendByteArray(QByteArray());
+    shortTimes.appendByteArray(QByteArray());
+
+    LogCapture capture;
+    UsersToRoomsChart chart;
+    QVERIFY(!NetworkMessageUtil::fromByteArray(shortTimes.toByteArray(), &chart));
+    QVERIFY(!NetworkMessageUtil::fromByteArray(QByteArray(), &chart));
+    QVERIFY(chart.isNull());
+    QCOMPARE(capture.texts(QtCriticalMsg),
+             (QStringList{"Invalid byteArray.length(): 12",
+                          "Wrong args: \"" + shortTimes.toString() + "\"",
+                          "Wrong args: \"ArgList[]\""}));
 }
 
 QTEST_GUILESS_MAIN(TestNetworkMessageUtil)
