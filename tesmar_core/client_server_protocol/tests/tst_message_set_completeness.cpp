@@ -227,10 +227,6 @@ const QSet<T::Value> notYetRegistered = {
     T::ClearChatHistoryRequest,
     T::ClearChatHistoryResponse,
     T::TextMessagesInRoomRequest,
-    T::TextMessageIdToLastModifiedRequest,
-    T::AttachmentIdToLastModifiedRequest,
-    T::ImportUsersRequest,
-    T::ImportUsersResponse,
 };
 
 // Classes that are cloned but never read from bytes.
