@@ -15,6 +15,7 @@ QList<NetworkMessageRegistry::Entry> registryEntries()
     QList<NetworkMessageRegistry::Entry> entries;
     entries += connectionMessageEntries();
     entries += attachmentMessageEntries();
+    entries += textMessageEntries();
     entries += selfRegistrationMessageEntries();
     return entries;
 }

@@ -92,6 +92,7 @@ template <class T> Response *createErrorResponse(qint32 requestId, const Respons
 // The entry lists of the groups of message classes.
 QList<NetworkMessageRegistry::Entry> connectionMessageEntries();
 QList<NetworkMessageRegistry::Entry> attachmentMessageEntries();
+QList<NetworkMessageRegistry::Entry> textMessageEntries();
 QList<NetworkMessageRegistry::Entry> selfRegistrationMessageEntries();
 
 } // namespace network_message_registry_impl
@@ -102,7 +103,10 @@ template <class T> NetworkMessageRegistry::Entry NetworkMessageRegistry::message
     Entry entry;
     entry.type = T().type();
     entry.createNull = &network_message_registry_impl::createNull<T>;
-    entry.decode = &network_message_registry_impl::decode<T>;
+    // A class built only inside the server has no fromArgs, and no decoder.
+    if constexpr (requires(const ArgList &args) { T::fromArgs(args); }) {
+        entry.decode = &network_message_registry_impl::decode<T>;
+    }
     entry.clone = &network_message_registry_impl::clone<T>;
     return entry;
 }
