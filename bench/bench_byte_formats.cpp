@@ -3,7 +3,17 @@
 
 #include <benchmark/benchmark.h>
 
+#include <malloc.h>
+
 namespace {
+
+// Freed memory stays in the process between iterations, as in a long-running server, so that
+// the figures measure the code rather than the kernel handing out fresh zeroed pages.
+const bool g_keepFreedMemory = [] {
+    mallopt(M_MMAP_THRESHOLD, 256 << 20);
+    mallopt(M_TRIM_THRESHOLD, 512 << 20);
+    return true;
+}();
 
 constexpr int kPayloadSize = 1024;
 

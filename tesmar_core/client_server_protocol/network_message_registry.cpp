@@ -14,9 +14,15 @@ QList<NetworkMessageRegistry::Entry> registryEntries()
     using namespace network_message_registry_impl;
     QList<NetworkMessageRegistry::Entry> entries;
     entries += connectionMessageEntries();
+    entries += roomMessageEntries();
+    entries += permissionMessageEntries();
+    entries += presenceMessageEntries();
+    entries += synchronisationMessageEntries();
+    entries += userAdministrationMessageEntries();
     entries += attachmentMessageEntries();
     entries += textMessageEntries();
     entries += selfRegistrationMessageEntries();
+    entries += serverAdministrationMessageEntries();
     return entries;
 }
 

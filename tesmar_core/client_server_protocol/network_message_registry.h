@@ -91,9 +91,15 @@ template <class T> Response *createErrorResponse(qint32 requestId, const Respons
 
 // The entry lists of the groups of message classes.
 QList<NetworkMessageRegistry::Entry> connectionMessageEntries();
+QList<NetworkMessageRegistry::Entry> roomMessageEntries();
+QList<NetworkMessageRegistry::Entry> permissionMessageEntries();
+QList<NetworkMessageRegistry::Entry> presenceMessageEntries();
+QList<NetworkMessageRegistry::Entry> synchronisationMessageEntries();
+QList<NetworkMessageRegistry::Entry> userAdministrationMessageEntries();
 QList<NetworkMessageRegistry::Entry> attachmentMessageEntries();
 QList<NetworkMessageRegistry::Entry> textMessageEntries();
 QList<NetworkMessageRegistry::Entry> selfRegistrationMessageEntries();
+QList<NetworkMessageRegistry::Entry> serverAdministrationMessageEntries();
 
 } // namespace network_message_registry_impl
 

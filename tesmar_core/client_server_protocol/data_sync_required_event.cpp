@@ -1,0 +1,37 @@
+#include "data_sync_required_event.h"
+
+#include "arg_list.h"
+#include "string_util.h"
+#include "to_string_builder.h"
+
+namespace client_server_protocol {
+
+DataSyncRequiredEvent::DataSyncRequiredEvent()
+    : DataSyncRequiredEvent(true)
+{
+}
+
+DataSyncRequiredEvent::DataSyncRequiredEvent(bool isNull)
+    : NetworkMessage(NetworkMessageType::DataSyncRequiredEvent, isNull)
+{
+}
+
+DataSyncRequiredEvent DataSyncRequiredEvent::fromArgs(const ArgList &)
+{
+    return DataSyncRequiredEvent(false);
+}
+
+ArgList DataSyncRequiredEvent::toArgs() const
+{
+    return ArgList();
+}
+
+QString DataSyncRequiredEvent::toString() const
+{
+    ToStringBuilder builder(StringUtil::shortClassNameFromFullMethodName(
+        "client_server_protocol::DataSyncRequiredEvent::toString"));
+    builder.add("m_isNull", isNull());
+    return builder.toString();
+}
+
+} // namespace client_server_protocol

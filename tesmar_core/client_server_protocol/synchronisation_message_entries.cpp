@@ -1,0 +1,36 @@
+#include "attachment_pages_request.h"
+#include "attachment_summary_checksums_request.h"
+#include "data_sync_required_event.h"
+#include "network_message_registry.h"
+#include "rooms_by_room_ids_request.h"
+#include "text_message_summary_checksums_request.h"
+#include "user_intercom_summaries_request.h"
+#include "user_picture_request.h"
+#include "user_pictures_checksum_request.h"
+#include "user_thumbnails_request.h"
+#include "users_by_user_ids_request.h"
+#include "users_to_rooms_chart_request.h"
+
+namespace client_server_protocol::network_message_registry_impl {
+
+// Summary checksums, pages, id maps, the users-to-rooms chart, records by id, pictures,
+// thumbnails and intercom summaries; the event that asks for a new synchronisation.
+QList<NetworkMessageRegistry::Entry> synchronisationMessageEntries()
+{
+    using Registry = NetworkMessageRegistry;
+    return {
+        Registry::message<UserPicturesChecksumRequest>(),
+        Registry::message<UserPictureRequest>(),
+        Registry::message<TextMessageSummaryChecksumsRequest>(),
+        Registry::message<AttachmentSummaryChecksumsRequest>(),
+        Registry::message<AttachmentPagesRequest>(),
+        Registry::message<DataSyncRequiredEvent>(),
+        Registry::message<UsersToRoomsChartRequest>(),
+        Registry::message<RoomsByRoomIdsRequest>(),
+        Registry::message<UsersByUserIdsRequest>(),
+        Registry::message<UserIntercomSummariesRequest>(),
+        Registry::message<UserThumbnailsRequest>(),
+    };
+}
+
+} // namespace client_server_protocol::network_message_registry_impl
