@@ -20,6 +20,7 @@ QList<NetworkMessageRegistry::Entry> registryEntries()
     entries += synchronisationMessageEntries();
     entries += userAdministrationMessageEntries();
     entries += attachmentMessageEntries();
+    entries += textMessageEntries();
     entries += selfRegistrationMessageEntries();
     entries += serverAdministrationMessageEntries();
     return entries;
