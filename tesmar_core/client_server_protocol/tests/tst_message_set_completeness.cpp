@@ -206,29 +206,6 @@ const QList<Group> &firstMessageSet()
     return groups;
 }
 
-// Classes of the first set that other work has not registered yet. Their rows are skipped
-// while they are missing; take a type off this list once its class is registered.
-const QSet<T::Value> notYetRegistered = {
-    T::TextMessagePagesRequest,
-    T::TextMessagesRequest,
-    T::TextMessagesResponse,
-    T::LatestTextMessagesInRoomRequest,
-    T::LatestTextMessagesInRoomResponse,
-    T::CreateTextMessageRequest,
-    T::UpdateTextMessageRequest,
-    T::DeleteTextMessageRequest,
-    T::DeleteTextMessageResponse,
-    T::SetTextMessagesReadTimestampsRequest,
-    T::SetTextMessagesReadTimestampsResponse,
-    T::SetIssueAssigneesRequest,
-    T::SetIssueAssigneesResponse,
-    T::BroadcastTextMessageRequest,
-    T::BroadcastTextMessageResponse,
-    T::ClearChatHistoryRequest,
-    T::ClearChatHistoryResponse,
-    T::TextMessagesInRoomRequest,
-};
-
 // Classes that are cloned but never read from bytes.
 const QSet<T::Value> neverDecoded = {T::SimulateServerCrashResponse, T::TextMessagesInRoomRequest};
 
@@ -479,6 +456,7 @@ private slots:
     void firstSetIsRegisteredAndRoundTrips();
     void firstSetAnswersWithErrorResponses_data();
     void firstSetAnswersWithErrorResponses();
+    void noErrorResponsesBeyondTheTable();
     void typesThatWait();
 };
 
@@ -511,9 +489,6 @@ void TestMessageSetCompleteness::theTwoSetsCoverEveryMessageClass()
     QCOMPARE(secondMessageSet.size(), 148);
     QCOMPARE(listed.size(), count);
     QCOMPARE(listed, expected);
-    for (const T::Value type : notYetRegistered) {
-        QVERIFY2(firstMessageSetTypes().contains(type), qPrintable(typeName(type)));
-    }
 }
 
 void TestMessageSetCompleteness::firstSetIsRegisteredAndRoundTrips_data()
@@ -531,9 +506,6 @@ void TestMessageSetCompleteness::firstSetIsRegisteredAndRoundTrips()
     QFETCH(T::Value, type);
 
     const NetworkMessageRegistry::Entry *entry = NetworkMessageRegistry::find(type);
-    if (entry == nullptr && notYetRegistered.contains(type)) {
-        QSKIP("not yet registered");
-    }
     QVERIFY2(entry != nullptr, "not registered");
     QCOMPARE(entry->decode == nullptr, neverDecoded.contains(type));
     std::unique_ptr<NetworkMessage> message(entry->createNull());
@@ -560,14 +532,22 @@ void TestMessageSetCompleteness::firstSetAnswersWithErrorResponses()
     QFETCH(T::Value, response);
 
     const NetworkMessageRegistry::Entry *entry = NetworkMessageRegistry::findErrorResponse(request);
-    if (entry == nullptr && notYetRegistered.contains(response)) {
-        QSKIP("not yet registered");
-    }
     QVERIFY2(entry != nullptr, "no error response");
     QCOMPARE(entry->type, NetworkMessageType(response));
     std::unique_ptr<Response> answer(entry->createErrorResponse(4, ResponseError(QString("no"))));
     QCOMPARE(answer->type(), NetworkMessageType(response));
     QCOMPARE(answer->requestId(), 4);
+}
+
+void TestMessageSetCompleteness::noErrorResponsesBeyondTheTable()
+{
+    for (const NetworkMessageRegistry::Entry &entry : NetworkMessageRegistry::entries()) {
+        if (entry.createErrorResponse != nullptr) {
+            const QPair<T::Value, T::Value> pair(T::Value(entry.answeredRequestType.value()),
+                                                 T::Value(entry.type.value()));
+            QVERIFY2(errorResponses.contains(pair), qPrintable(entry.type.name()));
+        }
+    }
 }
 
 void TestMessageSetCompleteness::typesThatWait()
@@ -584,15 +564,6 @@ void TestMessageSetCompleteness::typesThatWait()
         const QString mismatch = roundTripMismatch(*message, entry->decode != nullptr);
         QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
     }
-    QStringList missingFirst;
-    for (const T::Value type : notYetRegistered) {
-        if (NetworkMessageRegistry::find(type) == nullptr) {
-            missingFirst << typeName(type);
-        }
-    }
-    missingFirst.sort();
-    qInfo().noquote() << "First message set, not yet registered:" << missingFirst.size()
-                      << missingFirst.join(", ");
     qInfo().noquote() << "Second message set, waiting:" << waiting.size() << waiting.join(", ");
 }
 
