@@ -1,6 +1,7 @@
 #include "attachment_properties.h"
 #include "directory_field_mapping.h"
 #include "directory_server_options.h"
+#include "discussion_chart_serializer.h"
 #include "fuzz_support.h"
 #include "global_permissions.h"
 #include "push_notification_options.h"
@@ -9,12 +10,16 @@
 #include "self_signed_ssl_certificate_options.h"
 #include "server_ssl_options.h"
 #include "smtp_server_options.h"
+#include "text_message_broadcast_recipients.h"
 #include "text_message_properties.h"
 #include "text_message_read_timestamps.h"
 #include "text_message_user_reactions.h"
+#include "unread_text_messages_summary.h"
 #include "user_picture_properties.h"
 #include "user_properties.h"
 #include "user_self_registration_options.h"
+#include "user_session_settings.h"
+#include "user_session_snapshot_properties.h"
 #include "user_to_room_relation_properties.h"
 #include "web_api_access_tokens.h"
 
@@ -39,10 +44,21 @@ template <typename T> void readBlob(const QByteArray &bytes)
     (void)value.toByteArray();
 }
 
-template <typename T> void readReactions(const QByteArray &bytes)
+// For values without a debug text.
+template <typename T> void readBytesOnly(const QByteArray &bytes)
 {
     const T value = T::fromByteArray(bytes);
     (void)value.toByteArray();
+}
+
+void readDiscussionChart(const QByteArray &bytes)
+{
+    const DiscussionChart chart = DiscussionChartSerializer::fromByteArray(bytes);
+    (void)DiscussionChartSerializer::toByteArray(chart);
+    DiscussionChart::DiscussionMap discussions;
+    DiscussionChartSerializer::fromByteArray(bytes, &discussions);
+    DiscussionChart::CreatedTimeMap createdTimes;
+    DiscussionChartSerializer::fromByteArray(bytes, &createdTimes);
 }
 
 const std::vector<std::function<void(const QByteArray &)>> &readers()
@@ -55,7 +71,7 @@ const std::vector<std::function<void(const QByteArray &)>> &readers()
         readBlob<UserToRoomRelationProperties>,
         readBlob<TextMessageProperties>,
         readBlob<TextMessageReadTimestamps>,
-        readReactions<TextMessageUserReactions>,
+        readBytesOnly<TextMessageUserReactions>,
         readBlob<GlobalPermissions>,
         readBlob<RoomPermissions>,
         readBlob<DirectoryFieldMapping>,
@@ -66,6 +82,11 @@ const std::vector<std::function<void(const QByteArray &)>> &readers()
         readBlob<UserSelfRegistrationOptions>,
         readBlob<SelfSignedSslCertificateOptions>,
         readBlob<WebApiAccessTokens>,
+        readBytesOnly<UserSessionSnapshotProperties>,
+        readBlob<UserSessionSettings>,
+        readBytesOnly<UnreadTextMessagesSummary>,
+        readBlob<TextMessageBroadcastRecipients>,
+        readDiscussionChart,
     };
     return list;
 }

@@ -20,7 +20,9 @@ QList<NetworkMessageRegistry::Entry> registryEntries()
     entries += synchronisationMessageEntries();
     entries += userAdministrationMessageEntries();
     entries += attachmentMessageEntries();
+    entries += textMessageEntries();
     entries += selfRegistrationMessageEntries();
+    entries += serverAdministrationMessageEntries();
     return entries;
 }
 

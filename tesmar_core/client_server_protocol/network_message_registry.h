@@ -97,7 +97,9 @@ QList<NetworkMessageRegistry::Entry> presenceMessageEntries();
 QList<NetworkMessageRegistry::Entry> synchronisationMessageEntries();
 QList<NetworkMessageRegistry::Entry> userAdministrationMessageEntries();
 QList<NetworkMessageRegistry::Entry> attachmentMessageEntries();
+QList<NetworkMessageRegistry::Entry> textMessageEntries();
 QList<NetworkMessageRegistry::Entry> selfRegistrationMessageEntries();
+QList<NetworkMessageRegistry::Entry> serverAdministrationMessageEntries();
 
 } // namespace network_message_registry_impl
 
@@ -107,7 +109,10 @@ template <class T> NetworkMessageRegistry::Entry NetworkMessageRegistry::message
     Entry entry;
     entry.type = T().type();
     entry.createNull = &network_message_registry_impl::createNull<T>;
-    entry.decode = &network_message_registry_impl::decode<T>;
+    // A class built only inside the server has no fromArgs, and no decoder.
+    if constexpr (requires(const ArgList &args) { T::fromArgs(args); }) {
+        entry.decode = &network_message_registry_impl::decode<T>;
+    }
     entry.clone = &network_message_registry_impl::clone<T>;
     return entry;
 }

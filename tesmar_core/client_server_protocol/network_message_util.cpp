@@ -18,6 +18,39 @@ qint64 rawInt64At(const QByteArray &bytes, qsizetype offset)
     return qFromLittleEndian<qint64>(bytes.constData() + offset);
 }
 
+// One ByteArray element per item, each holding the item's own form.
+template <typename Container> QByteArray listToByteArray(const Container &items)
+{
+    ArgList args;
+    for (const auto &item : items) {
+        args.appendByteArray(NetworkMessageUtil::toByteArray(item));
+    }
+    return args.toByteArray();
+}
+
+// Reads each element into item with the item's own reader.
+template <typename Container, typename Item>
+bool listFromByteArray(const QByteArray &bytes, Container *items, Item item)
+{
+    ArgList args;
+    if (!ArgList::fromByteArray(bytes, &args)) {
+        qCritical() << "Cannot create args";
+        return false;
+    }
+    Container result;
+    for (qint64 index = 0; index < args.count(); ++index) {
+        QByteArray itemBytes;
+        if (!args.getByteArray(index, &itemBytes) ||
+            !NetworkMessageUtil::fromByteArray(itemBytes, &item)) {
+            qCritical() << "Wrong args:" << args.toString();
+            return false;
+        }
+        result.append(item);
+    }
+    *items = result;
+    return true;
+}
+
 } // namespace
 
 ArgList NetworkMessageUtil::toArgs(const QMap<qint64, QByteArray> &map)
@@ -154,32 +187,87 @@ bool NetworkMessageUtil::fromByteArray(const QByteArray &bytes, UserToRoomRelati
 
 QByteArray NetworkMessageUtil::toByteArray(const QList<UserToRoomRelation> &relations)
 {
-    ArgList args;
-    for (const UserToRoomRelation &relation : relations) {
-        args.appendByteArray(toByteArray(relation));
-    }
-    return args.toByteArray();
+    return listToByteArray(relations);
 }
 
 bool NetworkMessageUtil::fromByteArray(const QByteArray &bytes,
                                        QList<UserToRoomRelation> *relations)
+{
+    return listFromByteArray(bytes, relations, UserToRoomRelation());
+}
+
+QByteArray NetworkMessageUtil::toByteArray(const EntityPage &page)
+{
+    ArgList args;
+    args.appendInt64(page.firstEntityId());
+    args.appendInt64(page.lastEntityId());
+    args.appendByteArray(page.checksum());
+    return args.toByteArray();
+}
+
+bool NetworkMessageUtil::fromByteArray(const QByteArray &bytes, EntityPage *page)
 {
     ArgList args;
     if (!ArgList::fromByteArray(bytes, &args)) {
         qCritical() << "Cannot create args";
         return false;
     }
-    QList<UserToRoomRelation> result;
-    for (qint64 index = 0; index < args.count(); ++index) {
-        QByteArray relationBytes;
-        UserToRoomRelation relation;
-        if (!args.getByteArray(index, &relationBytes) || !fromByteArray(relationBytes, &relation)) {
-            qCritical() << "Wrong args:" << args.toString();
-            return false;
-        }
-        result.append(relation);
+    qint64 firstEntityId = 0;
+    qint64 lastEntityId = 0;
+    QByteArray checksum;
+    if (!args.getInt64(0, &firstEntityId) || !args.getInt64(1, &lastEntityId) ||
+        !args.getByteArray(2, &checksum)) {
+        qCritical() << "Wrong args:" << args.toString();
+        return false;
     }
-    *relations = result;
+    *page = EntityPage(firstEntityId, lastEntityId, checksum);
+    return true;
+}
+
+QByteArray NetworkMessageUtil::toByteArray(const EntityPageList &pages)
+{
+    return listToByteArray(pages);
+}
+
+bool NetworkMessageUtil::fromByteArray(const QByteArray &bytes, EntityPageList *pages)
+{
+    return listFromByteArray(bytes, pages, EntityPage(0, 0, QByteArray()));
+}
+
+QByteArray NetworkMessageUtil::toByteArray(const UsersToRoomsChart &chart)
+{
+    ArgList args;
+    args.appendInt64(chart.targetUserId());
+    args.appendByteArray(toByteArray(chart.userIdToLastModifiedPairs()));
+    args.appendByteArray(toByteArray(chart.roomIdToLastModifiedPairs()));
+    args.appendByteArray(toByteArray(chart.userToRoomRelations().relations()));
+    return args.toByteArray();
+}
+
+bool NetworkMessageUtil::fromByteArray(const QByteArray &bytes, UsersToRoomsChart *chart)
+{
+    ArgList args;
+    if (!ArgList::fromByteArray(bytes, &args)) {
+        qCritical() << "Cannot create args";
+        return false;
+    }
+    qint64 targetUserId = 0;
+    QByteArray userTimesBytes;
+    QByteArray roomTimesBytes;
+    QByteArray relationsBytes;
+    QMap<qint64, qint64> userIdToLastModifiedPairs;
+    QMap<qint64, qint64> roomIdToLastModifiedPairs;
+    QList<UserToRoomRelation> relations;
+    if (!args.getInt64(0, &targetUserId) || !args.getByteArray(1, &userTimesBytes) ||
+        !args.getByteArray(2, &roomTimesBytes) || !args.getByteArray(3, &relationsBytes) ||
+        !fromByteArray(userTimesBytes, &userIdToLastModifiedPairs) ||
+        !fromByteArray(roomTimesBytes, &roomIdToLastModifiedPairs) ||
+        !fromByteArray(relationsBytes, &relations)) {
+        qCritical() << "Wrong args:" << args.toString();
+        return false;
+    }
+    *chart = UsersToRoomsChart(targetUserId, userIdToLastModifiedPairs, roomIdToLastModifiedPairs,
+                               UserToRoomRelationSet(relations));
     return true;
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "arg_list.h"
+#include "entity_page_list.h"
 #include "presence_status.h"
 #include "user_to_room_relation.h"
+#include "users_to_rooms_chart.h"
 
 #include <QByteArray>
 #include <QList>
@@ -31,6 +33,14 @@ public:
     static bool presenceStatusesFromByteArray(const QByteArray &bytes,
                                               QMap<qint64, PresenceStatus> *map);
 
+    // [Int64 first id, Int64 last id, ByteArray checksum]
+    static QByteArray toByteArray(const EntityPage &page);
+    static bool fromByteArray(const QByteArray &bytes, EntityPage *page);
+
+    // One ByteArray element per page.
+    static QByteArray toByteArray(const EntityPageList &pages);
+    static bool fromByteArray(const QByteArray &bytes, EntityPageList *pages);
+
     // [Int64 user id, Int64 room id, ByteArray properties]
     static QByteArray toByteArray(const UserToRoomRelation &relation);
     static bool fromByteArray(const QByteArray &bytes, UserToRoomRelation *relation);
@@ -38,6 +48,11 @@ public:
     // One ByteArray element per relation.
     static QByteArray toByteArray(const QList<UserToRoomRelation> &relations);
     static bool fromByteArray(const QByteArray &bytes, QList<UserToRoomRelation> *relations);
+
+    // [Int64 target user id, ByteArray user times, ByteArray room times, ByteArray relations];
+    // a null chart is written with its fields and read back as a chart that is not null.
+    static QByteArray toByteArray(const UsersToRoomsChart &chart);
+    static bool fromByteArray(const QByteArray &bytes, UsersToRoomsChart *chart);
 };
 
 } // namespace client_server_protocol_impl

@@ -51,6 +51,18 @@ bool SyncMessageArgs::readPageSize(const ArgList &args, qint64 pageSizeIndex, qi
     return args.getInt32(pageSizeIndex, pageSize);
 }
 
+bool SyncMessageArgs::readIdRange(const ArgList &args, qint64 firstIndex, EntityIdRange *range)
+{
+    qint64 firstEntityId = 0;
+    qint64 lastEntityId = 0;
+    if (!args.getInt64(firstIndex, &firstEntityId) ||
+        !args.getInt64(firstIndex + 1, &lastEntityId)) {
+        return false;
+    }
+    *range = EntityIdRange(firstEntityId, lastEntityId);
+    return true;
+}
+
 QString SyncMessageArgs::idsText(const FlatSet<qint64> &ids)
 {
     return QStringLiteral("{") + joinNumbers(ids.values(), 10) + QStringLiteral("}");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "arg_list.h"
+#include "entity_id_range.h"
 #include "flat_set.h"
 
 #include <QString>
@@ -21,6 +22,8 @@ public:
     static bool readRequestIdAndIds(const ArgList &args, qint32 *requestId, FlatSet<qint64> *ids);
     // The page size is the Int32 at pageSizeIndex when the list ends right after it, else 10.
     static bool readPageSize(const ArgList &args, qint64 pageSizeIndex, qint32 *pageSize);
+    // The range of the Int64 first and last ids at firstIndex and the index after it.
+    static bool readIdRange(const ArgList &args, qint64 firstIndex, EntityIdRange *range);
     // "{3,5}"
     static QString idsText(const FlatSet<qint64> &ids);
 };

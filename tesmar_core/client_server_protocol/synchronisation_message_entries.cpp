@@ -1,8 +1,10 @@
+#include "attachment_id_to_last_modified_request.h"
 #include "attachment_pages_request.h"
 #include "attachment_summary_checksums_request.h"
 #include "data_sync_required_event.h"
 #include "network_message_registry.h"
 #include "rooms_by_room_ids_request.h"
+#include "text_message_id_to_last_modified_request.h"
 #include "text_message_summary_checksums_request.h"
 #include "user_intercom_summaries_request.h"
 #include "user_picture_request.h"
@@ -22,8 +24,10 @@ QList<NetworkMessageRegistry::Entry> synchronisationMessageEntries()
         Registry::message<UserPicturesChecksumRequest>(),
         Registry::message<UserPictureRequest>(),
         Registry::message<TextMessageSummaryChecksumsRequest>(),
+        Registry::message<TextMessageIdToLastModifiedRequest>(),
         Registry::message<AttachmentSummaryChecksumsRequest>(),
         Registry::message<AttachmentPagesRequest>(),
+        Registry::message<AttachmentIdToLastModifiedRequest>(),
         Registry::message<DataSyncRequiredEvent>(),
         Registry::message<UsersToRoomsChartRequest>(),
         Registry::message<RoomsByRoomIdsRequest>(),

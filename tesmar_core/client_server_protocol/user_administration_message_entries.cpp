@@ -1,4 +1,5 @@
 #include "create_user_request.h"
+#include "import_users_request.h"
 #include "network_message_registry.h"
 #include "renew_web_api_access_token_request.h"
 #include "set_user_admin_role_request.h"
@@ -25,6 +26,8 @@ QList<NetworkMessageRegistry::Entry> userAdministrationMessageEntries()
         Registry::message<SetUserStatusRequest>(),
         Registry::errorResponse<SetUserStatusResponse>(Type::SetUserStatusRequest),
         Registry::message<RenewWebApiAccessTokenRequest>(),
+        Registry::message<ImportUsersRequest>(),
+        Registry::message<ImportUsersResponse>(),
     };
 }
 

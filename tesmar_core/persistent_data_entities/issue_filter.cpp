@@ -12,6 +12,14 @@ template <typename Enum> bool acceptsValue(const QList<Enum> &values, Enum value
     return values.isEmpty() || std::binary_search(values.cbegin(), values.cend(), value);
 }
 
+// Lists from clients may come in any order; the search needs them ascending.
+template <typename Enum> QList<Enum> ascending(QList<Enum> values)
+{
+    std::sort(values.begin(), values.end());
+    values.erase(std::unique(values.begin(), values.end()), values.end());
+    return values;
+}
+
 template <typename Enum> size_t enumListHash(const QList<Enum> &values, size_t seed)
 {
     QList<int> numbers;
@@ -31,9 +39,9 @@ IssueFilter::IssueFilter(const FlatSet<qint64> &creatorUserIds, const FlatSet<qi
     : m_creatorUserIds(creatorUserIds)
     , m_roomIds(roomIds)
     , m_assigneeUserIds(assigneeUserIds)
-    , m_issueTypes(issueTypes)
-    , m_issueStatuses(issueStatuses)
-    , m_priorities(priorities)
+    , m_issueTypes(ascending(issueTypes))
+    , m_issueStatuses(ascending(issueStatuses))
+    , m_priorities(ascending(priorities))
     , m_isIssueWithoutAssigneesIncluded(isIssueWithoutAssigneesIncluded)
 {
 }

@@ -11,7 +11,7 @@
 class TextMessageProperties;
 
 // The criteria of an issue query. Empty sets and lists accept everything; the enumeration
-// lists must be ascending and free of repeats.
+// lists are kept ascending and free of repeats.
 class IssueFilter
 {
 public:

@@ -41,6 +41,10 @@ private slots:
     void presenceStatuses();
     void relations();
     void relationFailures();
+    void pages();
+    void pageFailures();
+    void chart();
+    void chartFailures();
 };
 
 void TestNetworkMessageUtil::idToTimeBytes()
@@ -217,6 +221,96 @@ void TestNetworkMessageUtil::relationFailures()
     QCOMPARE(lines.size(), 2);
     QCOMPARE(lines[0], QString("Wrong args: \"ArgList[Int64:1]\""));
     QCOMPARE(lines[1], "Wrong args: \"" + list.toString() + "\"");
+}
+
+void TestNetworkMessageUtil::pages()
+{
+    const EntityPageList pages{EntityPage(1, 2, QByteArray(20, 'a')),
+                               EntityPage(5, 5, QByteArray::fromHex("0102"))};
+    const QByteArray bytes = NetworkMessageUtil::toByteArray(pages);
+    ArgList expected;
+    expected.appendByteArray(hexBytes("08 01 00 00 00 00 00 00 00  08 02 00 00 00 00 00 00 00"
+                                      "18 14 00 00 00") +
+                             QByteArray(20, 'a'));
+    expected.appendByteArray(hexBytes("08 05 00 00 00 00 00 00 00  08 05 00 00 00 00 00 00 00"
+                                      "18 02 00 00 00 01 02"));
+    QCOMPARE(bytes, expected.toByteArray());
+
+    EntityPageList read;
+    QVERIFY(NetworkMessageUtil::fromByteArray(bytes, &read));
+    QCOMPARE(read, pages);
+    QVERIFY(NetworkMessageUtil::fromByteArray(QByteArray(), &read));
+    QVERIFY(read.isEmpty());
+}
+
+void TestNetworkMessageUtil::pageFailures()
+{
+    ArgList noChecksum;
+    noChecksum.appendInt64(1);
+    noChecksum.appendInt64(2);
+    ArgList list;
+    list.appendByteArray(NetworkMessageUtil::toByteArray(EntityPage(1, 1, "x")));
+    list.appendByteArray(noChecksum.toByteArray());
+
+    LogCapture capture;
+    EntityPage page(7, 7, "kept");
+    QVERIFY(!NetworkMessageUtil::fromByteArray(noChecksum.toByteArray(), &page));
+    QCOMPARE(page, EntityPage(7, 7, "kept"));
+    EntityPageList pages{page};
+    QVERIFY(!NetworkMessageUtil::fromByteArray(list.toByteArray(), &pages));
+    QCOMPARE(pages.size(), 1);
+    QVERIFY(!NetworkMessageUtil::fromByteArray(hexBytes("18 05 00"), &pages));
+    const QString noChecksumLine = "Wrong args: \"" + noChecksum.toString() + "\"";
+    QCOMPARE(capture.texts(QtCriticalMsg),
+             (QStringList{noChecksumLine, noChecksumLine, "Wrong args: \"" + list.toString() + "\"",
+                          "Cannot create args"}));
+}
+
+void TestNetworkMessageUtil::chart()
+{
+    const UsersToRoomsChart chart(
+        4, {{4, 400}, {5, 500}}, {{9, 900}},
+        UserToRoomRelationSet(
+            {moderatorRelation(5, 9), UserToRoomRelation(4, 9, {}), moderatorRelation(5, 9)}));
+    const QByteArray bytes = NetworkMessageUtil::toByteArray(chart);
+    ArgList args;
+    QVERIFY(ArgList::fromByteArray(bytes, &args));
+    QCOMPARE(args.count(), 4);
+    QByteArray rooms;
+    QVERIFY(args.getByteArray(2, &rooms));
+    QCOMPARE(rooms, hexBytes("09 00 00 00 00 00 00 00  84 03 00 00 00 00 00 00"));
+
+    UsersToRoomsChart read;
+    QVERIFY(NetworkMessageUtil::fromByteArray(bytes, &read));
+    QVERIFY(!read.isNull());
+    QCOMPARE(read.checksum(), chart.checksum());
+    QCOMPARE(read.userToRoomRelations().size(), 2);
+
+    // A null chart travels with its fields and comes back as a chart.
+    QVERIFY(NetworkMessageUtil::fromByteArray(NetworkMessageUtil::toByteArray(UsersToRoomsChart()),
+                                              &read));
+    QVERIFY(!read.isNull());
+    QCOMPARE(read.targetUserId(), 0);
+    QVERIFY(read.userIdToLastModifiedPairs().isEmpty());
+}
+
+void TestNetworkMessageUtil::chartFailures()
+{
+    ArgList shortTimes;
+    shortTimes.appendInt64(4);
+    shortTimes.appendByteArray(QByteArray(12, '\0'));
+    shortTimes.appendByteArray(QByteArray());
+    shortTimes.appendByteArray(QByteArray());
+
+    LogCapture capture;
+    UsersToRoomsChart chart;
+    QVERIFY(!NetworkMessageUtil::fromByteArray(shortTimes.toByteArray(), &chart));
+    QVERIFY(!NetworkMessageUtil::fromByteArray(QByteArray(), &chart));
+    QVERIFY(chart.isNull());
+    QCOMPARE(capture.texts(QtCriticalMsg),
+             (QStringList{"Invalid byteArray.length(): 12",
+                          "Wrong args: \"" + shortTimes.toString() + "\"",
+                          "Wrong args: \"ArgList[]\""}));
 }
 
 QTEST_GUILESS_MAIN(TestNetworkMessageUtil)

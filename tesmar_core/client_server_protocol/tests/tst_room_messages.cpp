@@ -408,6 +408,8 @@ void TestRoomMessages::errorResponses_data()
     QTest::addColumn<int>("responseType");
     using M = QSharedPointer<NetworkMessage>;
     using T = NetworkMessageType;
+    // The create requests are answered by response classes built with their own group; the
+    // registry test covers them there.
 
     QTest::newRow("DeleteRoomRequest")
         << M(new DeleteRoomRequest(8, 1)) << int(T::DeleteRoomResponse);

@@ -1,7 +1,9 @@
+#include "attachment_id_to_last_modified_request.h"
 #include "attachment_pages_request.h"
 #include "attachment_summary_checksums_request.h"
 #include "data_sync_required_event.h"
 #include "rooms_by_room_ids_request.h"
+#include "text_message_id_to_last_modified_request.h"
 #include "text_message_summary_checksums_request.h"
 #include "user_intercom_summaries_request.h"
 #include "user_picture_request.h"
@@ -87,6 +89,7 @@ private slots:
     void roundTripsAndDebugTexts();
     void pageSizeLayouts_data();
     void pageSizeLayouts();
+    void idRanges();
     void idSetsAreSortedWithoutRepeats();
     void malformedRequests();
     void dataSyncRequiredEventIgnoresItsArguments();
@@ -110,6 +113,14 @@ void TestSynchronisationMessages::roundTripsAndDebugTexts_data()
         << M(new TextMessageSummaryChecksumsRequest())
         << "TextMessageSummaryChecksumsRequest[isNull()=true, requestId()=0, "
            "m_textMessagesPerPage=0]";
+    QTest::newRow("TextMessageIdToLastModifiedRequest")
+        << M(new TextMessageIdToLastModifiedRequest(5, 7, EntityIdRange(100, 200)))
+        << "TextMessageIdToLastModifiedRequest[requestId()=5, m_roomId=7, "
+           "m_textMessageIdRange=EntityIdRange[100..200]]";
+    QTest::newRow("AttachmentIdToLastModifiedRequest")
+        << M(new AttachmentIdToLastModifiedRequest(5, 7, EntityIdRange(3, 1)))
+        << "AttachmentIdToLastModifiedRequest[requestId()=5, m_roomId=7, "
+           "m_attachmentIdRange=EntityIdRange[3..1]]";
     QTest::newRow("AttachmentSummaryChecksumsRequest")
         << M(new AttachmentSummaryChecksumsRequest(5, 30))
         << "AttachmentSummaryChecksumsRequest[requestId()=5, m_attachmentsPerPage=30]";
@@ -180,6 +191,31 @@ void TestSynchronisationMessages::pageSizeLayouts()
     QCOMPARE(read.pageSize, pageSize);
     QCOMPARE(capture.texts(QtCriticalMsg),
              valid ? QStringList() : QStringList{"Wrong args: \"" + args.toString() + "\""});
+}
+
+void TestSynchronisationMessages::idRanges()
+{
+    ArgList args;
+    args.appendInt32(1);
+    args.appendInt64(7);
+    args.appendInt64(100);
+    args.appendInt64(200);
+    const auto textMessages = TextMessageIdToLastModifiedRequest::fromArgs(args);
+    QVERIFY(!textMessages.isNull());
+    QCOMPARE(textMessages.roomId(), 7);
+    QCOMPARE(textMessages.textMessageIdRange(), EntityIdRange(100, 200));
+    QCOMPARE(textMessages.toArgs().toByteArray(), args.toByteArray());
+    QCOMPARE(AttachmentIdToLastModifiedRequest::fromArgs(args).attachmentIdRange(),
+             EntityIdRange(100, 200));
+
+    args.removeLast();
+    LogCapture capture;
+    const auto incomplete = TextMessageIdToLastModifiedRequest::fromArgs(args);
+    QVERIFY(incomplete.isNull());
+    QVERIFY(incomplete.textMessageIdRange().isNull());
+    QVERIFY(AttachmentIdToLastModifiedRequest::fromArgs(args).attachmentIdRange().isNull());
+    QCOMPARE(capture.count(QtCriticalMsg), 2);
+    QCOMPARE(capture.texts().first(), "Wrong args: \"" + args.toString() + "\"");
 }
 
 void TestSynchronisationMessages::idSetsAreSortedWithoutRepeats()

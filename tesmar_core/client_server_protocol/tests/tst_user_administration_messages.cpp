@@ -1,4 +1,5 @@
 #include "create_user_request.h"
+#include "import_users_request.h"
 #include "renew_web_api_access_token_request.h"
 #include "set_user_admin_role_request.h"
 #include "set_user_name_request.h"
@@ -55,6 +56,8 @@ private slots:
     void userStatusOutsideTheList();
     void secretsStayOutOfLogsAndTexts();
     void trailingElementsAreIgnored();
+    void importRoundTrip();
+    void damagedImportIsRefused();
 };
 
 void TestUserAdministrationMessages::roundTripsAndDebugTexts_data()
@@ -91,6 +94,16 @@ void TestUserAdministrationMessages::roundTripsAndDebugTexts_data()
         << M(new SetUserStatusResponse(5, ResponseError(QString("x"))))
         << "SetUserStatusResponse[requestId()=5, error()=ResponseError[m_errorCode.name()="
            "CommonError, m_errorText=x]]";
+    QTest::newRow("ImportUsersRequest")
+        << M(new ImportUsersRequest(5, {UserToImport("ada", "s3cr3t", UserStatus::Active, false,
+                                                     profile(), {1, 2}, {2})}))
+        << "ImportUsersRequest[m_usersToImport.size()=1]";
+    QTest::newRow("empty ImportUsersRequest")
+        << M(new ImportUsersRequest(5, {})) << "ImportUsersRequest[m_usersToImport.size()=0]";
+    QTest::newRow("ImportUsersResponse") << M(new ImportUsersResponse(5, ResponseError()))
+                                         << "ImportUsersResponse[requestId()=5, "
+                                            "error()=ResponseError[m_errorCode.name()=NoError, "
+                                            "m_errorText=]]";
     QTest::newRow("null SetUserStatusRequest")
         << M(new SetUserStatusRequest()) << "SetUserStatusRequest[Null]";
 }
@@ -221,6 +234,43 @@ void TestUserAdministrationMessages::trailingElementsAreIgnored()
     QVERIFY(!request.isNull());
     QVERIFY(request.isAdmin());
     QCOMPARE(request.userId(), 7);
+}
+
+void TestUserAdministrationMessages::importRoundTrip()
+{
+    const QList<UserToImport> users{
+        UserToImport("ada", "s3cr3t", UserStatus::Active, true, profile(), {3, 1}, {3}),
+        UserToImport("bob", "", UserStatus::Suspended, false, UserProperties(), {}, {})};
+    const ImportUsersRequest request(9, users);
+    std::unique_ptr<NetworkMessage> decoded(
+        NetworkMessage::createFromByteArray(request.toByteArray(true)));
+    QVERIFY(decoded);
+    const auto &read = dynamic_cast<const ImportUsersRequest &>(*decoded);
+    QCOMPARE(read.requestId(), 9);
+    QCOMPARE(read.usersToImport().size(), 2);
+    const UserToImport &ada = read.usersToImport()[0];
+    QVERIFY(!ada.isNull());
+    QCOMPARE(ada.userName(), QString("ada"));
+    QCOMPARE(ada.password(), QString("s3cr3t"));
+    QVERIFY(ada.isAdmin());
+    QCOMPARE(ada.properties(), profile());
+    QCOMPARE(ada.roomIds().values(), (QList<qint64>{1, 3}));
+    QCOMPARE(ada.moderatedRoomIds().values(), QList<qint64>{3});
+    QCOMPARE(read.usersToImport()[1].status(), UserStatus::Suspended);
+    QVERIFY(read.toString().indexOf("s3cr3t") < 0);
+}
+
+void TestUserAdministrationMessages::damagedImportIsRefused()
+{
+    ArgList args;
+    args.appendInt32(5);
+    args.appendByteArray(QByteArray("\x06\x01\x00\x00\x00", 5));
+    LogCapture capture;
+    const ImportUsersRequest request = ImportUsersRequest::fromArgs(args);
+    QVERIFY(request.isNull());
+    QVERIFY(request.usersToImport().isEmpty());
+    QCOMPARE(capture.texts(QtCriticalMsg),
+             QStringList{"Wrong args: \"ArgList[Int32(5 bytes), ByteArray(10 bytes)]\""});
 }
 
 QTEST_GUILESS_MAIN(TestUserAdministrationMessages)

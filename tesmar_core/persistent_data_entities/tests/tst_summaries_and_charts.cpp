@@ -155,6 +155,10 @@ private slots:
         QTest::addRow("types Task, Bug, Bug")
             << IssueFilter({}, {}, {}, {IssueType::Task, IssueType::Bug}, {}, {}, false)
             << issue({}, IssueType::Bug) << true;
+        QTest::addRow("types unsorted Bug, Task, Bug")
+            << IssueFilter({}, {}, {}, {IssueType::Bug, IssueType::Task, IssueType::Bug}, {}, {},
+                           false)
+            << issue({}) << true;
         QTest::addRow("status Done, Backlog")
             << IssueFilter({}, {}, {}, {}, {IssueStatus::Done}, {}, false) << issue({}) << false;
         QTest::addRow("priority Normal")
@@ -190,6 +194,8 @@ private slots:
         const IssueFilter flag({1}, {2, 3}, {4}, {IssueType::Bug}, {IssueStatus::Done},
                                {TextMessagePriority::Low}, true);
         QVERIFY(a == b);
+        QVERIFY(IssueFilter({}, {}, {}, {IssueType::Bug, IssueType::Task}, {}, {}, false) ==
+                IssueFilter({}, {}, {}, {IssueType::Task, IssueType::Bug}, {}, {}, false));
         QCOMPARE(qHash(a, 7), qHash(b, 7));
         QVERIFY(!(a == flag));
         QHash<IssueFilter, int> cache;

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "request.h"
+#include "request_id_and_error_response.h"
+#include "time_range.h"
+
+namespace client_server_protocol {
+
+// Clears a room's top-level messages, either those older than a time span or those created
+// within a time range.
+class ClearChatHistoryRequest final : public Request
+{
+public:
+    ClearChatHistoryRequest();
+    // The range stays null.
+    ClearChatHistoryRequest(qint32 requestId, qint64 roomId, qint64 olderThanMillis);
+    // m_olderThanMillis is -1.
+    ClearChatHistoryRequest(qint32 requestId, qint64 roomId,
+                            const TimeRange &topLevelTextMessageCreatedTimeRange);
+
+    static ClearChatHistoryRequest fromArgs(const ArgList &args);
+    ArgList toArgs() const override;
+    QString toString() const override;
+
+    qint64 roomId() const { return m_roomId; }
+    // -1 when not given.
+    qint64 olderThanMillis() const { return m_olderThanMillis; }
+    // Null when not given.
+    const TimeRange &topLevelTextMessageCreatedTimeRange() const
+    {
+        return m_topLevelTextMessageCreatedTimeRange;
+    }
+
+    // The creation times of the messages to clear by the server's clock; a null range, after
+    // a critical log line, when not exactly one of the two is given.
+    TimeRange toLocalTimeTopLevelTextMessageCreatedTimeRange() const;
+
+private:
+    qint64 m_roomId;
+    qint64 m_olderThanMillis;
+    TimeRange m_topLevelTextMessageCreatedTimeRange;
+};
+
+class ClearChatHistoryResponse final
+    : public RequestIdAndErrorResponse<ClearChatHistoryResponse,
+                                       NetworkMessageType::ClearChatHistoryResponse>
+{
+public:
+    using RequestIdAndErrorResponse::RequestIdAndErrorResponse;
+};
+
+} // namespace client_server_protocol

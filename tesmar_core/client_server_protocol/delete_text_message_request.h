@@ -1,0 +1,33 @@
+#pragma once
+
+#include "request.h"
+#include "request_id_and_error_response.h"
+
+namespace client_server_protocol {
+
+// Deletes a text message.
+class DeleteTextMessageRequest final : public Request
+{
+public:
+    DeleteTextMessageRequest();
+    DeleteTextMessageRequest(qint32 requestId, qint64 textMessageId);
+
+    static DeleteTextMessageRequest fromArgs(const ArgList &args);
+    ArgList toArgs() const override;
+    QString toString() const override;
+
+    qint64 textMessageId() const { return m_textMessageId; }
+
+private:
+    qint64 m_textMessageId;
+};
+
+class DeleteTextMessageResponse final
+    : public RequestIdAndErrorResponse<DeleteTextMessageResponse,
+                                       NetworkMessageType::DeleteTextMessageResponse>
+{
+public:
+    using RequestIdAndErrorResponse::RequestIdAndErrorResponse;
+};
+
+} // namespace client_server_protocol
