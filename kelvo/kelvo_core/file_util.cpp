@@ -49,7 +49,9 @@ bool FileUtil::writeAll(const QString &path, const QByteArray &data)
     }
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
-        qCritical() << "Cannot write file:" << path << ".";
+        // An existing file that cannot be replaced is one that cannot be removed.
+        qCritical() << (existing.exists() ? "Cannot remove file:" : "Cannot write file:") << path
+                    << ".";
         return false;
     }
     qsizetype written = 0;
@@ -63,7 +65,8 @@ bool FileUtil::writeAll(const QString &path, const QByteArray &data)
     }
     // Replaces the old file only when everything reached the temporary file.
     if (!file.commit()) {
-        qCritical() << "Cannot write file:" << path << ".";
+        const bool notReplaced = file.error() == QFileDevice::RenameError && existing.exists();
+        qCritical() << (notReplaced ? "Cannot remove file:" : "Cannot write file:") << path << ".";
         return false;
     }
     return true;

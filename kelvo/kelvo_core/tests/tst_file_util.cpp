@@ -6,7 +6,32 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
 using test_support::LogCapture;
+
+namespace {
+
+// A file that even its owner cannot remove or replace, as far as the file system allows.
+bool setImmutable(const QString &path, bool immutable)
+{
+    const int fd = open(QFile::encodeName(path).constData(), O_RDONLY);
+    if (fd < 0)
+        return false;
+    int flags = 0;
+    bool ok = ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+    if (ok) {
+        flags = immutable ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+        ok = ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+    }
+    close(fd);
+    return ok;
+}
+
+} // namespace
 
 class TestFileUtil : public QObject
 {
@@ -63,15 +88,40 @@ private slots:
                  QStringList{"Cannot open file: \"" + m_dir.path() + "\" ."});
     }
 
+    void writeOverEntryThatCannotBeRemoved_data()
+    {
+        QTest::addColumn<bool>("isFolder");
+        QTest::newRow("folder") << true;
+        QTest::newRow("immutable file") << false;
+    }
+
     void writeOverEntryThatCannotBeRemoved()
     {
+        QFETCH(bool, isFolder);
+        const QString name = isFolder ? "folder" : "kept";
+        const QString path = m_dir.filePath(name);
+        if (isFolder) {
+            QVERIFY(QDir(m_dir.path()).mkpath("folder/inner"));
+        } else {
+            QVERIFY(FileUtil::writeAll(path, "old"));
+            if (!setImmutable(path, true))
+                QSKIP("The file system cannot make a file immutable here");
+        }
         LogCapture capture;
-        const QString path = m_dir.filePath("sub");
-        QVERIFY(QDir(m_dir.path()).mkpath("sub/inner"));
-        QVERIFY(!FileUtil::writeAll(path, "data"));
+        const bool written = FileUtil::writeAll(path, "data");
+        if (!isFolder)
+            QVERIFY(setImmutable(path, false));
+        QVERIFY(!written);
         QCOMPARE(capture.texts(QtCriticalMsg),
                  QStringList{"Cannot remove file: \"" + path + "\" ."});
-        QVERIFY(QFileInfo(path + "/inner").isDir());
+        if (isFolder) {
+            QVERIFY(QFileInfo(path + "/inner").isDir());
+        } else {
+            QByteArray read;
+            QVERIFY(FileUtil::readAll(path, &read));
+            QCOMPARE(read, QByteArray("old"));
+            QCOMPARE(QDir(m_dir.path()).entryList({"kept*"}, QDir::Files), QStringList{name});
+        }
     }
 
     void writeIntoMissingFolderFails()
