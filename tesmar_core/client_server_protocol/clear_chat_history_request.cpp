@@ -7,6 +7,9 @@
 
 #include <QDateTime>
 #include <QDebug>
+#include <QtNumeric>
+
+#include <limits>
 
 namespace client_server_protocol {
 
@@ -79,7 +82,12 @@ TimeRange ClearChatHistoryRequest::toLocalTimeTopLevelTextMessageCreatedTimeRang
         return TimeRange();
     }
     if (isOlderThanGiven) {
-        return TimeRange(0, QDateTime::currentMSecsSinceEpoch() - m_olderThanMillis);
+        qint64 endUtcMillis = 0;
+        if (qSubOverflow(QDateTime::currentMSecsSinceEpoch(), m_olderThanMillis, &endUtcMillis)) {
+            // Only a span that reaches far into the future gets here: it takes in every time.
+            endUtcMillis = std::numeric_limits<qint64>::max();
+        }
+        return TimeRange(0, endUtcMillis);
     }
     if (isRangeGiven) {
         return m_topLevelTextMessageCreatedTimeRange;

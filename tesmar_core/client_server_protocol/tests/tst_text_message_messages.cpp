@@ -22,6 +22,8 @@
 #include <QSharedPointer>
 #include <QTest>
 
+#include <limits>
+
 using namespace client_server_protocol;
 using client_server_protocol_test::roundTripMismatch;
 using test_support::LogCapture;
@@ -460,6 +462,12 @@ void TestTextMessageMessages::chatHistoryRange()
     const qint64 after = QDateTime::currentMSecsSinceEpoch();
     QCOMPARE(measured.startUtcMillis(), 0);
     QVERIFY(measured.endUtcMillis() >= before - 1000 && measured.endUtcMillis() <= after - 1000);
+    // A span from a peer that would run the end past the largest time ends there.
+    const TimeRange farFuture = ClearChatHistoryRequest::fromArgs(
+                                    clearChatHistoryArgs(std::numeric_limits<qint64>::min(), 0, 0))
+                                    .toLocalTimeTopLevelTextMessageCreatedTimeRange();
+    QCOMPARE(farFuture.startUtcMillis(), 0);
+    QCOMPARE(farFuture.endUtcMillis(), std::numeric_limits<qint64>::max());
     QCOMPARE(capture.count(), 0);
 
     const ClearChatHistoryRequest null;
