@@ -275,7 +275,8 @@ private slots:
         QTest::newRow("Int16List odd bytes") << hexBytes("0E 02 00 00 00 01 00 02");
         QTest::newRow("StringList missing string") << hexBytes("1B 02 00 00 00 01 00 00 00 61");
         QTest::newRow("StringList negative length") << hexBytes("1B 01 00 00 00 FF FF FF FF");
-        QTest::newRow("StringList length near int32 max") << hexBytes("1B 01 00 00 00 FF FF FF 7F 00");
+        QTest::newRow("StringList length near int32 max")
+            << hexBytes("1B 01 00 00 00 FF FF FF 7F 00");
         QTest::newRow("StringList string past end") << hexBytes("1B 01 00 00 00 05 00 00 00 61");
         QTest::newRow("StringList length short") << hexBytes("1B 01 00 00 00 05 00");
         QTest::newRow("StringList huge count") << hexBytes("1B FF FF FF 7F 00 00 00 00");
