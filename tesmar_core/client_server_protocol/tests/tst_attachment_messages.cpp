@@ -7,17 +7,14 @@
 
 #include "arg_list.h"
 #include "log_capture.h"
-#include "message_round_trip.h"
+#include "message_checks.h"
 
 #include <QSharedPointer>
 #include <QTest>
 
 using namespace client_server_protocol;
-using client_server_protocol_test::roundTripMismatch;
+using namespace client_server_protocol_test;
 using test_support::LogCapture;
-
-Q_DECLARE_METATYPE(ArgList)
-Q_DECLARE_METATYPE(QSharedPointer<NetworkMessage>)
 
 namespace {
 
@@ -27,17 +24,6 @@ ArgList requestIdAndBytes(const QByteArray &bytes)
     args.appendInt32(5);
     args.appendByteArray(bytes);
     return args;
-}
-
-QByteArray littleEndianIds(const QList<qint64> &ids)
-{
-    QByteArray bytes;
-    for (const qint64 id : ids) {
-        for (int i = 0; i < 8; ++i) {
-            bytes.append(char((quint64(id) >> (8 * i)) & 0xff));
-        }
-    }
-    return bytes;
 }
 
 ArgList createAttachmentArgs()
@@ -66,8 +52,7 @@ private slots:
 
 void TestAttachmentMessages::roundTripsAndDebugTexts_data()
 {
-    QTest::addColumn<QSharedPointer<NetworkMessage>>("message");
-    QTest::addColumn<QString>("text");
+    addRoundTripColumns();
     using M = QSharedPointer<NetworkMessage>;
 
     QTest::newRow("AttachmentsRequest")
@@ -100,16 +85,7 @@ void TestAttachmentMessages::roundTripsAndDebugTexts_data()
 
 void TestAttachmentMessages::roundTripsAndDebugTexts()
 {
-    QFETCH(QSharedPointer<NetworkMessage>, message);
-    QFETCH(QString, text);
-
-    LogCapture capture;
-    const QString mismatch = roundTripMismatch(*message);
-    QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
-    if (!text.isEmpty()) {
-        QCOMPARE(message->toString(), text);
-    }
-    QCOMPARE(capture.count(), 0);
+    checkRoundTripRow();
 }
 
 void TestAttachmentMessages::attachmentIds_data()

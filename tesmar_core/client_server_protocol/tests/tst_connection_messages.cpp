@@ -11,28 +11,18 @@
 
 #include "arg_list.h"
 #include "log_capture.h"
-#include "message_round_trip.h"
+#include "message_checks.h"
 
 #include <QSharedPointer>
 #include <QTest>
 
 using namespace client_server_protocol;
-using client_server_protocol_test::roundTripMismatch;
+using namespace client_server_protocol_test;
 using test_support::LogCapture;
-
-Q_DECLARE_METATYPE(ArgList)
-Q_DECLARE_METATYPE(QSharedPointer<NetworkMessage>)
 
 namespace {
 
 const QString noError = "error()=ResponseError[m_errorCode.name()=NoError, m_errorText=]";
-
-ArgList requestIdAnd(qint32 requestId)
-{
-    ArgList args;
-    args.appendInt32(requestId);
-    return args;
-}
 
 ArgList handshakeRequestArgs(int elements)
 {
@@ -119,8 +109,7 @@ private slots:
 
 void TestConnectionMessages::roundTripsAndDebugTexts_data()
 {
-    QTest::addColumn<QSharedPointer<NetworkMessage>>("message");
-    QTest::addColumn<QString>("text");
+    addRoundTripColumns();
     using M = QSharedPointer<NetworkMessage>;
 
     QTest::newRow("HandshakeRequest")
@@ -173,16 +162,7 @@ void TestConnectionMessages::roundTripsAndDebugTexts_data()
 
 void TestConnectionMessages::roundTripsAndDebugTexts()
 {
-    QFETCH(QSharedPointer<NetworkMessage>, message);
-    QFETCH(QString, text);
-
-    LogCapture capture;
-    const QString mismatch = roundTripMismatch(*message);
-    QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
-    if (!text.isEmpty()) {
-        QCOMPARE(message->toString(), text);
-    }
-    QCOMPARE(capture.count(), 0);
+    checkRoundTripRow();
 }
 
 void TestConnectionMessages::handshakeRequestLayouts_data()

@@ -1,6 +1,6 @@
 #include "network_message_registry.h"
 
-#include "message_round_trip.h"
+#include "message_checks.h"
 #include "network_message_type.h"
 #include "request.h"
 
@@ -10,7 +10,7 @@
 #include <memory>
 
 using namespace client_server_protocol;
-using client_server_protocol_test::roundTripMismatch;
+using namespace client_server_protocol_test;
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "network_message_registry.h"
 
-#include "message_round_trip.h"
+#include "message_checks.h"
 #include "request.h"
 
 #include <QTest>
@@ -8,7 +8,7 @@
 #include <memory>
 
 using namespace client_server_protocol;
-using client_server_protocol_test::roundTripMismatch;
+using namespace client_server_protocol_test;
 
 Q_DECLARE_METATYPE(const NetworkMessageRegistry::Entry *)
 

@@ -29,13 +29,6 @@ ArgList requestIdAndBytes(qint32 requestId, const QByteArray &bytes)
     return args;
 }
 
-ArgList requestIdOnly(qint32 requestId)
-{
-    ArgList args;
-    args.appendInt32(requestId);
-    return args;
-}
-
 QByteArray twoBools(bool first, bool second)
 {
     ArgList args;
@@ -59,9 +52,6 @@ const GlobalPermissions mixedGlobalPermissions(P::Granted, P::Denied, P::Inherit
 
 } // namespace
 
-Q_DECLARE_METATYPE(ArgList)
-Q_DECLARE_METATYPE(QSharedPointer<NetworkMessage>)
-
 class TestPermissionMessages : public QObject
 {
     Q_OBJECT
@@ -80,8 +70,7 @@ private slots:
 
 void TestPermissionMessages::roundTripsAndDebugTexts_data()
 {
-    QTest::addColumn<QSharedPointer<NetworkMessage>>("message");
-    QTest::addColumn<QString>("text");
+    addRoundTripColumns();
     using M = QSharedPointer<NetworkMessage>;
     const ResponseError no(QString("no"));
     const QString failed = "error()=ResponseError[m_errorCode.name()=CommonError, m_errorText=no]";
@@ -120,11 +109,7 @@ void TestPermissionMessages::roundTripsAndDebugTexts_data()
 
 void TestPermissionMessages::roundTripsAndDebugTexts()
 {
-    QFETCH(QSharedPointer<NetworkMessage>, message);
-    QFETCH(QString, text);
-
-    const QString mismatch = roundTripAndTextMismatch(*message, text);
-    QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
+    checkRoundTripRow();
 }
 
 void TestPermissionMessages::roomSetBlobNamesSomeKeys()
@@ -215,7 +200,7 @@ void TestPermissionMessages::unreadableSetBlobs()
 void TestPermissionMessages::getRequestsAndSetResponses()
 {
     LogCapture capture;
-    ArgList withInt64 = requestIdOnly(9);
+    ArgList withInt64 = requestIdAnd(9);
     withInt64.appendInt64(1);
     const BasicGlobalPermissionsRequest get = BasicGlobalPermissionsRequest::fromArgs(withInt64);
     QVERIFY(!get.isNull());
@@ -228,20 +213,19 @@ void TestPermissionMessages::getRequestsAndSetResponses()
 
     ArgList int64Id;
     int64Id.appendInt64(9);
-    ArgList stringBlob = requestIdOnly(5);
+    ArgList stringBlob = requestIdAnd(5);
     stringBlob.appendString("x");
     QVERIFY(BasicPrivateRoomPermissionsRequest::fromArgs(int64Id).isNull());
-    QVERIFY(SetBasicPrivateRoomPermissionsRequest::fromArgs(requestIdOnly(5)).isNull());
+    QVERIFY(SetBasicPrivateRoomPermissionsRequest::fromArgs(requestIdAnd(5)).isNull());
     QVERIFY(SetBasicPrivateRoomPermissionsRequest::fromArgs(stringBlob).isNull());
-    QVERIFY(SetBasicPrivateRoomPermissionsResponse::fromArgs(requestIdOnly(4)).isNull());
+    QVERIFY(SetBasicPrivateRoomPermissionsResponse::fromArgs(requestIdAnd(4)).isNull());
     QCOMPARE(capture.count(QtCriticalMsg), 4);
     QCOMPARE(capture.texts().at(2), QString("Wrong args: \"" + stringBlob.toString() + "\""));
 }
 
 void TestPermissionMessages::errorResponses_data()
 {
-    QTest::addColumn<QSharedPointer<NetworkMessage>>("request");
-    QTest::addColumn<int>("responseType");
+    addErrorResponseColumns();
     using M = QSharedPointer<NetworkMessage>;
     using T = NetworkMessageType;
 
@@ -264,11 +248,7 @@ void TestPermissionMessages::errorResponses_data()
 
 void TestPermissionMessages::errorResponses()
 {
-    QFETCH(QSharedPointer<NetworkMessage>, request);
-    QFETCH(int, responseType);
-
-    const QString mismatch = errorResponseMismatch(*request, responseType);
-    QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
+    checkErrorResponseRow();
 }
 
 QTEST_GUILESS_MAIN(TestPermissionMessages)

@@ -20,25 +20,14 @@ using test_support::LogCapture;
 
 namespace {
 
-ArgList requestIdOnly(qint32 requestId)
-{
-    ArgList args;
-    args.appendInt32(requestId);
-    return args;
-}
-
 ArgList presenceArgs(qint8 value)
 {
-    ArgList args = requestIdOnly(3);
+    ArgList args = requestIdAnd(3);
     args.appendInt8(value);
     return args;
 }
 
 } // namespace
-
-Q_DECLARE_METATYPE(ArgList)
-Q_DECLARE_METATYPE(QSharedPointer<NetworkMessage>)
-Q_DECLARE_METATYPE(NullCheck)
 
 class TestPresenceMessages : public QObject
 {
@@ -60,8 +49,7 @@ private slots:
 
 void TestPresenceMessages::roundTripsAndDebugTexts_data()
 {
-    QTest::addColumn<QSharedPointer<NetworkMessage>>("message");
-    QTest::addColumn<QString>("text");
+    addRoundTripColumns();
     using M = QSharedPointer<NetworkMessage>;
     const ResponseError no(QString("no"));
 
@@ -106,57 +94,46 @@ void TestPresenceMessages::roundTripsAndDebugTexts_data()
 
 void TestPresenceMessages::roundTripsAndDebugTexts()
 {
-    QFETCH(QSharedPointer<NetworkMessage>, message);
-    QFETCH(QString, text);
-
-    const QString mismatch = roundTripAndTextMismatch(*message, text);
-    QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
+    checkRoundTripRow();
 }
 
 void TestPresenceMessages::wrongArgs_data()
 {
-    QTest::addColumn<NullCheck>("readsNull");
-    QTest::addColumn<ArgList>("args");
-    QTest::addColumn<bool>("isNull");
+    addWrongArgsColumns();
 
-    ArgList pingScores = requestIdOnly(3);
+    ArgList pingScores = requestIdAnd(3);
     pingScores.appendString("more");
     QTest::newRow("ping scores, further elements")
         << &readsAsNull<PingScoresRequest> << pingScores << false;
-    ArgList settingsAsString = requestIdOnly(3);
+    ArgList settingsAsString = requestIdAnd(3);
     settingsAsString.appendString("x");
     QTest::newRow("session settings as String")
         << &readsAsNull<SetUserSessionSettingsRequest> << settingsAsString << true;
     QTest::newRow("ping times, no count")
-        << &readsAsNull<PingTimesRequest> << requestIdOnly(3) << true;
-    ArgList idleAsInt8 = requestIdOnly(3);
+        << &readsAsNull<PingTimesRequest> << requestIdAnd(3) << true;
+    ArgList idleAsInt8 = requestIdAnd(3);
     idleAsInt8.appendInt8(1);
     QTest::newRow("idle state as Int8") << &readsAsNull<SetIdleStateRequest> << idleAsInt8 << true;
-    ArgList presenceAsInt32 = requestIdOnly(3);
+    ArgList presenceAsInt32 = requestIdAnd(3);
     presenceAsInt32.appendInt32(2);
     QTest::newRow("presence as Int32")
         << &readsAsNull<SetPresenceStatusRequest> << presenceAsInt32 << true;
-    ArgList call = requestIdOnly(3);
+    ArgList call = requestIdAnd(3);
     call.appendByteArray("id");
     call.appendInt64(12);
     QTest::newRow("call without callee") << &readsAsNull<StartCallRequest> << call << true;
     call.appendInt64(5);
     QTest::newRow("call") << &readsAsNull<StartCallRequest> << call << false;
-    ArgList nudge = requestIdOnly(3);
+    ArgList nudge = requestIdAnd(3);
     nudge.appendInt64(12);
     QTest::newRow("nudge without users") << &readsAsNull<SendNudgeRequest> << nudge << true;
     QTest::newRow("response without the error")
-        << &readsAsNull<SendNudgeResponse> << requestIdOnly(3) << true;
+        << &readsAsNull<SendNudgeResponse> << requestIdAnd(3) << true;
 }
 
 void TestPresenceMessages::wrongArgs()
 {
-    QFETCH(NullCheck, readsNull);
-    QFETCH(ArgList, args);
-    QFETCH(bool, isNull);
-
-    const QString mismatch = readMismatch(readsNull, args, isNull);
-    QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
+    checkWrongArgsRow();
 }
 
 void TestPresenceMessages::presenceStatusValues_data()
@@ -192,7 +169,7 @@ void TestPresenceMessages::presenceStatusValues()
 // The request stays valid and holds null settings.
 void TestPresenceMessages::unreadableSessionSettings()
 {
-    ArgList args = requestIdOnly(3);
+    ArgList args = requestIdAnd(3);
     args.appendByteArray(QByteArray("\xff", 1));
     LogCapture capture;
     const SetUserSessionSettingsRequest request = SetUserSessionSettingsRequest::fromArgs(args);
@@ -209,7 +186,7 @@ void TestPresenceMessages::unreadableSessionSettings()
 
 void TestPresenceMessages::nudgedUsersAreASet()
 {
-    ArgList args = requestIdOnly(3);
+    ArgList args = requestIdAnd(3);
     args.appendInt64(12);
     args.appendInt64List({5, 3, 5});
     const SendNudgeRequest request = SendNudgeRequest::fromArgs(args);
@@ -234,7 +211,7 @@ void TestPresenceMessages::screenSharingFinishedEventHasNoRequestId()
     QVERIFY(!read.isRequest());
     QVERIFY(!read.isResponse());
 
-    ArgList startsWithInt32 = requestIdOnly(12);
+    ArgList startsWithInt32 = requestIdAnd(12);
     startsWithInt32.appendInt64(5);
     LogCapture capture;
     QVERIFY(ScreenSharingFinishedEvent::fromArgs(startsWithInt32).isNull());
@@ -243,8 +220,7 @@ void TestPresenceMessages::screenSharingFinishedEventHasNoRequestId()
 
 void TestPresenceMessages::errorResponses_data()
 {
-    QTest::addColumn<QSharedPointer<NetworkMessage>>("request");
-    QTest::addColumn<int>("responseType");
+    addErrorResponseColumns();
     using M = QSharedPointer<NetworkMessage>;
     using T = NetworkMessageType;
 
@@ -267,11 +243,7 @@ void TestPresenceMessages::errorResponses_data()
 
 void TestPresenceMessages::errorResponses()
 {
-    QFETCH(QSharedPointer<NetworkMessage>, request);
-    QFETCH(int, responseType);
-
-    const QString mismatch = errorResponseMismatch(*request, responseType);
-    QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
+    checkErrorResponseRow();
 }
 
 QTEST_GUILESS_MAIN(TestPresenceMessages)

@@ -94,10 +94,7 @@ const QString failed = "error()=ResponseError[m_errorCode.name()=CommonError, m_
 
 } // namespace
 
-Q_DECLARE_METATYPE(ArgList)
-Q_DECLARE_METATYPE(QSharedPointer<NetworkMessage>)
 Q_DECLARE_METATYPE(FlagReader)
-Q_DECLARE_METATYPE(NullCheck)
 
 class TestRoomMessages : public QObject
 {
@@ -119,8 +116,7 @@ private slots:
 
 void TestRoomMessages::roundTripsAndDebugTexts_data()
 {
-    QTest::addColumn<QSharedPointer<NetworkMessage>>("message");
-    QTest::addColumn<QString>("text");
+    addRoundTripColumns();
     using M = QSharedPointer<NetworkMessage>;
     const ResponseError no(QString("no"));
 
@@ -205,11 +201,7 @@ void TestRoomMessages::roundTripsAndDebugTexts_data()
 
 void TestRoomMessages::roundTripsAndDebugTexts()
 {
-    QFETCH(QSharedPointer<NetworkMessage>, message);
-    QFETCH(QString, text);
-
-    const QString mismatch = roundTripAndTextMismatch(*message, text);
-    QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
+    checkRoundTripRow();
 }
 
 void TestRoomMessages::flagLayouts_data()
@@ -278,9 +270,7 @@ void TestRoomMessages::flagLayouts()
 
 void TestRoomMessages::wrongArgs_data()
 {
-    QTest::addColumn<NullCheck>("readsNull");
-    QTest::addColumn<ArgList>("args");
-    QTest::addColumn<bool>("isNull");
+    addWrongArgsColumns();
 
     const ArgList three = withInt64(requestIdAndId(4, 12), 3);
     QTest::newRow("moderator without the flag")
@@ -327,12 +317,7 @@ void TestRoomMessages::wrongArgs_data()
 
 void TestRoomMessages::wrongArgs()
 {
-    QFETCH(NullCheck, readsNull);
-    QFETCH(ArgList, args);
-    QFETCH(bool, isNull);
-
-    const QString mismatch = readMismatch(readsNull, args, isNull);
-    QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
+    checkWrongArgsRow();
 }
 
 void TestRoomMessages::userIdComesBeforeRoomId()
@@ -404,8 +389,7 @@ void TestRoomMessages::responsesWithResultsBuiltFromAnError()
 
 void TestRoomMessages::errorResponses_data()
 {
-    QTest::addColumn<QSharedPointer<NetworkMessage>>("request");
-    QTest::addColumn<int>("responseType");
+    addErrorResponseColumns();
     using M = QSharedPointer<NetworkMessage>;
     using T = NetworkMessageType;
     // The create requests are answered by response classes built with their own group; the
@@ -444,11 +428,7 @@ void TestRoomMessages::errorResponses_data()
 
 void TestRoomMessages::errorResponses()
 {
-    QFETCH(QSharedPointer<NetworkMessage>, request);
-    QFETCH(int, responseType);
-
-    const QString mismatch = errorResponseMismatch(*request, responseType);
-    QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
+    checkErrorResponseRow();
 }
 
 QTEST_GUILESS_MAIN(TestRoomMessages)

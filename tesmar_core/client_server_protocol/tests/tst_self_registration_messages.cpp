@@ -11,7 +11,7 @@
 
 #include "arg_list.h"
 #include "log_capture.h"
-#include "message_round_trip.h"
+#include "message_checks.h"
 
 #include <QSharedPointer>
 #include <QTest>
@@ -19,11 +19,8 @@
 #include <functional>
 
 using namespace client_server_protocol;
-using client_server_protocol_test::roundTripMismatch;
+using namespace client_server_protocol_test;
 using test_support::LogCapture;
-
-Q_DECLARE_METATYPE(ArgList)
-Q_DECLARE_METATYPE(QSharedPointer<NetworkMessage>)
 
 namespace {
 
@@ -34,13 +31,6 @@ template <class T> Reader reader()
     return [](const ArgList &args) {
         return QSharedPointer<NetworkMessage>(new T(T::fromArgs(args)));
     };
-}
-
-ArgList requestIdAnd(qint32 requestId)
-{
-    ArgList args;
-    args.appendInt32(requestId);
-    return args;
 }
 
 ArgList strings(qint32 requestId, const QStringList &texts)
@@ -81,8 +71,7 @@ private slots:
 
 void TestSelfRegistrationMessages::roundTripsAndDebugTexts_data()
 {
-    QTest::addColumn<QSharedPointer<NetworkMessage>>("message");
-    QTest::addColumn<QString>("text");
+    addRoundTripColumns();
     using M = QSharedPointer<NetworkMessage>;
 
     QTest::newRow("UserSelfRegistrationRequirementsRequest")
@@ -132,14 +121,7 @@ void TestSelfRegistrationMessages::roundTripsAndDebugTexts_data()
 
 void TestSelfRegistrationMessages::roundTripsAndDebugTexts()
 {
-    QFETCH(QSharedPointer<NetworkMessage>, message);
-    QFETCH(QString, text);
-
-    LogCapture capture;
-    const QString mismatch = roundTripMismatch(*message);
-    QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
-    QCOMPARE(message->toString(), text);
-    QCOMPARE(capture.count(), 0);
+    checkRoundTripRow();
 }
 
 void TestSelfRegistrationMessages::malformedArgs_data()

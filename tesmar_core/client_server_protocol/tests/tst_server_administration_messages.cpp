@@ -19,17 +19,14 @@
 #include "arg_list.h"
 #include "log_capture.h"
 #include "message_args.h"
-#include "message_round_trip.h"
+#include "message_checks.h"
 
 #include <QSharedPointer>
 #include <QTest>
 
 using namespace client_server_protocol;
-using client_server_protocol_test::roundTripMismatch;
+using namespace client_server_protocol_test;
 using test_support::LogCapture;
-
-Q_DECLARE_METATYPE(ArgList)
-Q_DECLARE_METATYPE(QSharedPointer<NetworkMessage>)
 
 namespace {
 
@@ -37,13 +34,6 @@ const QString noError = "error()=ResponseError[m_errorCode.name()=NoError, m_err
 const QString smtpPassword = "smtp-pa55";
 const QString privateKey = "-----BEGIN PRIVATE KEY-----k3y";
 const QString privateKeyPassword = "key-pa55";
-
-ArgList requestIdAnd(qint32 requestId)
-{
-    ArgList args;
-    args.appendInt32(requestId);
-    return args;
-}
 
 SmtpServerOptions smtpOptions()
 {
@@ -128,8 +118,7 @@ private slots:
 
 void TestServerAdministrationMessages::roundTripsAndDebugTexts_data()
 {
-    QTest::addColumn<QSharedPointer<NetworkMessage>>("message");
-    QTest::addColumn<QString>("text");
+    addRoundTripColumns();
     using M = QSharedPointer<NetworkMessage>;
     const ResponseError failed(QString("denied"));
     const QString failedText = "error()=ResponseError[m_errorCode.name()=CommonError, "
@@ -204,14 +193,7 @@ void TestServerAdministrationMessages::roundTripsAndDebugTexts_data()
 
 void TestServerAdministrationMessages::roundTripsAndDebugTexts()
 {
-    QFETCH(QSharedPointer<NetworkMessage>, message);
-    QFETCH(QString, text);
-
-    LogCapture capture;
-    const QString mismatch = roundTripMismatch(*message);
-    QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
-    QCOMPARE(message->toString(), text);
-    QCOMPARE(capture.count(), 0);
+    checkRoundTripRow();
 }
 
 void TestServerAdministrationMessages::serverHealthResponseLayouts_data()

@@ -14,15 +14,14 @@
 
 #include "arg_list.h"
 #include "log_capture.h"
-#include "round_trip_rows.h"
+#include "message_checks.h"
 
 #include <QSharedPointer>
 #include <QTest>
 
 using namespace client_server_protocol;
+using namespace client_server_protocol_test;
 using test_support::LogCapture;
-
-Q_DECLARE_METATYPE(ArgList)
 
 namespace {
 
@@ -97,7 +96,7 @@ private slots:
 
 void TestSynchronisationMessages::roundTripsAndDebugTexts_data()
 {
-    client_server_protocol_test::addRoundTripColumns();
+    addRoundTripColumns();
     using M = QSharedPointer<NetworkMessage>;
 
     QTest::newRow("UserPicturesChecksumRequest")
@@ -148,7 +147,7 @@ void TestSynchronisationMessages::roundTripsAndDebugTexts_data()
 
 void TestSynchronisationMessages::roundTripsAndDebugTexts()
 {
-    client_server_protocol_test::checkRoundTripRow();
+    checkRoundTripRow();
 }
 
 void TestSynchronisationMessages::pageSizeLayouts_data()

@@ -16,7 +16,7 @@
 #include "arg_list.h"
 #include "attachment_serializer.h"
 #include "log_capture.h"
-#include "message_round_trip.h"
+#include "message_checks.h"
 
 #include <QDateTime>
 #include <QSharedPointer>
@@ -25,11 +25,8 @@
 #include <limits>
 
 using namespace client_server_protocol;
-using client_server_protocol_test::roundTripMismatch;
+using namespace client_server_protocol_test;
 using test_support::LogCapture;
-
-Q_DECLARE_METATYPE(ArgList)
-Q_DECLARE_METATYPE(QSharedPointer<NetworkMessage>)
 
 namespace {
 
@@ -104,17 +101,6 @@ ArgList clearChatHistoryArgs(qint64 olderThanMillis, qint64 start, qint64 end)
     return args;
 }
 
-QByteArray littleEndianIds(const QList<qint64> &ids)
-{
-    QByteArray bytes;
-    for (const qint64 id : ids) {
-        for (int i = 0; i < 8; ++i) {
-            bytes.append(char((quint64(id) >> (8 * i)) & 0xff));
-        }
-    }
-    return bytes;
-}
-
 } // namespace
 
 class TestTextMessageMessages : public QObject
@@ -140,8 +126,7 @@ private slots:
 
 void TestTextMessageMessages::roundTripsAndDebugTexts_data()
 {
-    QTest::addColumn<QSharedPointer<NetworkMessage>>("message");
-    QTest::addColumn<QString>("text");
+    addRoundTripColumns();
     using M = QSharedPointer<NetworkMessage>;
 
     QTest::newRow("CreateTextMessageRequest")
@@ -221,16 +206,7 @@ void TestTextMessageMessages::roundTripsAndDebugTexts_data()
 
 void TestTextMessageMessages::roundTripsAndDebugTexts()
 {
-    QFETCH(QSharedPointer<NetworkMessage>, message);
-    QFETCH(QString, text);
-
-    LogCapture capture;
-    const QString mismatch = roundTripMismatch(*message);
-    QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
-    if (!text.isEmpty()) {
-        QCOMPARE(message->toString(), text);
-    }
-    QCOMPARE(capture.count(), 0);
+    checkRoundTripRow();
 }
 
 void TestTextMessageMessages::textMessagesInRoomRequestIsNeverDecoded()

@@ -9,16 +9,15 @@
 
 #include "arg_list.h"
 #include "log_capture.h"
+#include "message_checks.h"
 #include "network_message_registry.h"
-#include "round_trip_rows.h"
 
 #include <QSharedPointer>
 #include <QTest>
 
 using namespace client_server_protocol;
+using namespace client_server_protocol_test;
 using test_support::LogCapture;
-
-Q_DECLARE_METATYPE(ArgList)
 
 namespace {
 
@@ -62,7 +61,7 @@ private slots:
 
 void TestUserAdministrationMessages::roundTripsAndDebugTexts_data()
 {
-    client_server_protocol_test::addRoundTripColumns();
+    addRoundTripColumns();
     using M = QSharedPointer<NetworkMessage>;
     const QString profileText = profile().toString();
 
@@ -110,7 +109,7 @@ void TestUserAdministrationMessages::roundTripsAndDebugTexts_data()
 
 void TestUserAdministrationMessages::roundTripsAndDebugTexts()
 {
-    client_server_protocol_test::checkRoundTripRow();
+    checkRoundTripRow();
 }
 
 void TestUserAdministrationMessages::createUserRequestProfileElement_data()
