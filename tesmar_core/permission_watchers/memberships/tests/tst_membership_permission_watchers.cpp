@@ -1,3 +1,4 @@
+#include "engine.h"
 #include "engine_error_texts.h"
 #include "memberships/add_user_to_public_room_permission_watcher.h"
 #include "memberships/add_user_to_public_rooms_permission_watcher.h"
@@ -5,8 +6,10 @@
 #include "memberships/can_user_self_remove_from_room_permission_watcher.h"
 #include "memberships/remove_user_from_public_room_permission_watcher.h"
 #include "permission_test_fixture.h"
+#include "rooms/user_to_room_relation_engine.h"
 #include "storage_test_support.h"
 
+#include <QSignalSpy>
 #include <QTest>
 
 using namespace permission_test;
@@ -106,6 +109,22 @@ private slots:
     }
 
     void decisions() { verifyDecision(m_fixture->engine()); }
+
+    // The inner watchers are built and destroyed inside the engine's emission.
+    void bulkAddFollowsNewMemberships()
+    {
+        AddUserToPublicRoomsPermissionWatcher add(Outsider, {Lobby, Team}, Moderator,
+                                                  m_fixture->engine(), nullptr);
+        QSignalSpy changed(&add, &PermissionWatcher::changed);
+        QVERIFY(add.permission().isGranted());
+        m_fixture->engine()->userToRoomRelationEngine()->createUserToRoomRelation(
+            storage_test::testRelation(Outsider, Team));
+        QCOMPARE(changed.count(), 1);
+        QVERIFY(add.permission() == denied(QStringLiteral("User is already in Room")));
+        m_fixture->engine()->userToRoomRelationEngine()->deleteUserToRoomRelation(Outsider, Team);
+        QCOMPARE(changed.count(), 2);
+        QVERIFY(add.permission().isGranted());
+    }
 
 private:
     RowFixture m_fixture{{"decisions"}};
