@@ -3,7 +3,6 @@
 #include "messages/permissions/set_basic_global_permissions_request.h"
 #include "messages/rooms/delete_room_request.h"
 #include "messages/server_administration/server_health_request.h"
-#include "messages/user_administration/search_user_request.h"
 #include "tests/server_test_bed.h"
 #include "wire/response.h"
 
@@ -49,16 +48,10 @@ private slots:
         QTest::newRow("admin request by an admin, no handler yet")
             << "alice" << MessagePointer(new ServerHealthRequest(5))
             << int(NetworkMessageType::ServerErrorEvent) << "Unhandled case: 143" << true;
-        QTest::newRow("check not built yet")
+        QTest::newRow("watcher over a missing room")
             << "alice" << MessagePointer(new DeleteRoomRequest(5, 1))
             << int(NetworkMessageType::DeleteRoomResponse)
-            << "Permission denied: The check DeleteRoomPermissionWatcher is not available yet."
-            << true;
-        QTest::newRow("check not built yet, no error response")
-            << "alice" << MessagePointer(new SearchUserRequest(5, QStringLiteral("a")))
-            << int(NetworkMessageType::ServerErrorEvent)
-            << "Permission denied: The check SearchUserPermissionWatcher is not available yet."
-            << true;
+            << "Permission denied: Room not found by roomId=1." << true;
         QTest::newRow("response sent by a client")
             << "bob"
             << MessagePointer(new HandshakeResponse(5, ResponseError(), 21, 21, HostPort(),

@@ -1,9 +1,18 @@
 #include "permissions/impl/permission_checker.h"
 
 #include "attachments/attachment_engine.h"
+#include "attachments/create_attachment_for_existing_text_message_permission_watcher.h"
+#include "attachments/create_attachment_with_new_text_message_permission_watcher.h"
+#include "attachments/download_attachment_permission_watcher.h"
+#include "attachments/move_attachment_to_another_text_message_permission_watcher.h"
+#include "attachments/rename_or_delete_attachment_permission_watcher.h"
+#include "attachments/upload_attachment_permission_watcher.h"
 #include "effective_permissions.h"
 #include "engine.h"
 #include "engine_error_texts.h"
+#include "memberships/add_user_to_public_room_permission_watcher.h"
+#include "memberships/add_user_to_public_rooms_permission_watcher.h"
+#include "memberships/remove_user_from_public_room_permission_watcher.h"
 #include "messages/attachment_transfer/append_attachment_chunk_request.h"
 #include "messages/attachment_transfer/attachment_checksum_calculation_progress_broadcast.h"
 #include "messages/attachment_transfer/attachment_chunk_request.h"
@@ -67,15 +76,27 @@
 #include "rooms/admin_action_permission_watcher.h"
 #include "rooms/can_call_permission_watcher.h"
 #include "rooms/can_send_nudge_permission_watcher.h"
+#include "rooms/clone_public_room_permission_watcher.h"
 #include "rooms/create_private_room_permission_watcher.h"
 #include "rooms/create_public_room_permission_watcher.h"
+#include "rooms/delete_room_permission_watcher.h"
 #include "rooms/moderate_public_room_permission_watcher.h"
 #include "rooms/read_room_content_permission_watcher.h"
 #include "rooms/set_public_room_moderator_permission_watcher.h"
 #include "rooms/set_room_pinned_or_archived_or_muted_permission_watcher.h"
 #include "rooms/share_screen_permission_watcher.h"
 #include "rooms/user_to_room_relation_engine.h"
+#include "text_messages/create_text_message_permission_watcher.h"
+#include "text_messages/delete_text_message_permission_watcher.h"
+#include "text_messages/set_issue_property_permission_watcher.h"
 #include "text_messages/text_message_engine.h"
+#include "text_messages/update_text_message_permission_watcher.h"
+#include "users/can_renew_web_api_access_token_permission_watcher.h"
+#include "users/search_user_permission_watcher.h"
+#include "users/set_user_admin_role_permission_watcher.h"
+#include "users/set_user_password_permission_watcher.h"
+#include "users/set_user_status_permission_watcher.h"
+#include "users/update_user_profile_permission_watcher.h"
 #include "users/user_engine.h"
 
 #include <QDateTime>
@@ -112,14 +133,6 @@ template <class Message, class Decide> Row row(Decide decide)
                 if (typed == nullptr)
                     return PermissionChecker::unexpected(message);
                 return Permission(decide(checker, *typed));
-            }};
-}
-
-// A rule whose watcher does not exist yet: denied.
-template <class Message> Row waitingRow(const char *watcherName)
-{
-    return {Message().type(), [watcherName](const PermissionChecker &, const NetworkMessage &) {
-                return PermissionChecker::notAvailableYet(QLatin1String(watcherName));
             }};
 }
 
@@ -234,14 +247,11 @@ Permission createAttachment(const PermissionChecker &checker,
                          textMessage.createdUtcMillis() >=
                              QDateTime::currentMSecsSinceEpoch() - kFreshTextMessageMillis;
     if (textMessage.userId() == checker.userId() && isFresh) {
-        // CreateAttachmentWithNewTextMessagePermissionWatcher(textMessage.roomId(),
-        // textMessage.hasParentTextMessage())
-        return PermissionChecker::notAvailableYet(
-            QStringLiteral("CreateAttachmentWithNewTextMessagePermissionWatcher"));
+        return checker.watch<CreateAttachmentWithNewTextMessagePermissionWatcher>(
+            textMessage.roomId(), textMessage.hasParentTextMessage());
     }
-    // CreateAttachmentForExistingTextMessagePermissionWatcher(textMessage.textMessageId())
-    return PermissionChecker::notAvailableYet(
-        QStringLiteral("CreateAttachmentForExistingTextMessagePermissionWatcher"));
+    return checker.watch<CreateAttachmentForExistingTextMessagePermissionWatcher>(
+        textMessage.textMessageId());
 }
 
 Permission setTextMessageUserReaction(const PermissionChecker &checker,
@@ -270,10 +280,13 @@ QList<Row> ruleRows()
 {
     using C = const PermissionChecker &;
     return {
-        waitingRow<AppendAttachmentChunkRequest>(
-            "UploadAttachmentPermissionWatcher"), // (m_attachmentId)
-        waitingRow<AttachmentChunkRequest>(
-            "DownloadAttachmentPermissionWatcher"), // (m_attachmentId)
+        row<AppendAttachmentChunkRequest>(
+            [](C checker, const AppendAttachmentChunkRequest &request) {
+                return checker.watch<UploadAttachmentPermissionWatcher>(request.attachmentId());
+            }),
+        row<AttachmentChunkRequest>([](C checker, const AttachmentChunkRequest &request) {
+            return checker.watch<DownloadAttachmentPermissionWatcher>(request.attachmentId());
+        }),
         row<AttachmentChecksumCalculationProgressBroadcast>(
             [](C checker, const AttachmentChecksumCalculationProgressBroadcast &broadcast) {
                 const Attachment attachment =
@@ -282,8 +295,9 @@ QList<Row> ruleRows()
                     return Permission(false, attachmentNotFoundErrorText(broadcast.attachmentId()));
                 return readRoomContent(checker, attachment.roomId());
             }),
-        waitingRow<TypingStateBroadcast>(
-            "CreateTextMessagePermissionWatcher"), // (m_roomId, not in a discussion)
+        row<TypingStateBroadcast>([](C checker, const TypingStateBroadcast &request) {
+            return checker.watch<CreateTextMessagePermissionWatcher>(request.roomId(), false);
+        }),
         row<TextMessagePagesRequest>([](C checker, const TextMessagePagesRequest &request) {
             return readRoomContent(checker, request.roomId());
         }),
@@ -298,34 +312,55 @@ QList<Row> ruleRows()
             [](C checker, const AttachmentIdToLastModifiedRequest &request) {
                 return readRoomContent(checker, request.roomId());
             }),
-        waitingRow<UpdateAttachmentStateRequest>(
-            "UploadAttachmentPermissionWatcher"),                               // (m_attachmentId)
-        waitingRow<SetUserPasswordRequest>("SetUserPasswordPermissionWatcher"), // (m_userId)
-        waitingRow<AttachmentThumbnailRequest>(
-            "DownloadAttachmentPermissionWatcher"), // (m_attachmentId)
+        row<UpdateAttachmentStateRequest>(
+            [](C checker, const UpdateAttachmentStateRequest &request) {
+                return checker.watch<UploadAttachmentPermissionWatcher>(request.attachmentId());
+            }),
+        row<SetUserPasswordRequest>([](C checker, const SetUserPasswordRequest &request) {
+            return checker.watch<SetUserPasswordPermissionWatcher>(request.userId());
+        }),
+        row<AttachmentThumbnailRequest>([](C checker, const AttachmentThumbnailRequest &request) {
+            return checker.watch<DownloadAttachmentPermissionWatcher>(request.attachmentId());
+        }),
         row<CreateAttachmentRequest>(&createAttachment),
-        waitingRow<AttachmentsRequest>(
-            "DownloadAttachmentPermissionWatcher"), // (m_attachmentIds, the whole list)
+        row<AttachmentsRequest>([](C checker, const AttachmentsRequest &request) {
+            return checker.watch<DownloadAttachmentPermissionWatcher>(
+                request.attachmentIds().values());
+        }),
         row<NotifyScreenSharingFinishedCommand>(
             [](C checker, const NotifyScreenSharingFinishedCommand &command) {
                 return readRoomContent(checker, command.roomId());
             }),
-        waitingRow<SetAttachmentThumbnailRequest>(
-            "UploadAttachmentPermissionWatcher"), // (m_attachmentId)
+        row<SetAttachmentThumbnailRequest>(
+            [](C checker, const SetAttachmentThumbnailRequest &request) {
+                return checker.watch<UploadAttachmentPermissionWatcher>(request.attachmentId());
+            }),
         row<LatestTextMessagesInRoomRequest>(
             [](C checker, const LatestTextMessagesInRoomRequest &request) {
                 return readRoomContent(checker, request.roomId());
             }),
-        waitingRow<SetUserProfileFieldsRequest>("UpdateUserProfilePermissionWatcher"), // (m_userId)
-        waitingRow<SetUserAdminRoleRequest>(
-            "SetUserAdminRolePermissionWatcher"), // (m_userId, m_isAdmin)
-        waitingRow<SetUserPictureRequest>("UpdateUserProfilePermissionWatcher"), // (m_userId)
-        waitingRow<SetUserStatusRequest>(
-            "SetUserStatusPermissionWatcher"), // (m_userId, UserStatus::allValues, m_userStatus)
+        row<SetUserProfileFieldsRequest>([](C checker, const SetUserProfileFieldsRequest &request) {
+            return checker.watch<UpdateUserProfilePermissionWatcher>(request.userId());
+        }),
+        // This watcher takes the requester before the new role.
+        row<SetUserAdminRoleRequest>([](C checker, const SetUserAdminRoleRequest &request) {
+            return SetUserAdminRolePermissionWatcher(request.userId(), checker.userId(),
+                                                     request.isAdmin(), checker.engine(), nullptr)
+                .permission();
+        }),
+        row<SetUserPictureRequest>([](C checker, const SetUserPictureRequest &request) {
+            return checker.watch<UpdateUserProfilePermissionWatcher>(request.userId());
+        }),
+        row<SetUserStatusRequest>([](C checker, const SetUserStatusRequest &request) {
+            return checker.watch<SetUserStatusPermissionWatcher>(
+                request.userId(), UserStatus::allValues(), request.userStatus());
+        }),
         row<CreatePublicRoomRequest>([](C checker, const CreatePublicRoomRequest &) {
             return checker.watch<CreatePublicRoomPermissionWatcher>();
         }),
-        waitingRow<DeleteRoomRequest>("DeleteRoomPermissionWatcher"), // (m_roomId)
+        row<DeleteRoomRequest>([](C checker, const DeleteRoomRequest &request) {
+            return checker.watch<DeleteRoomPermissionWatcher>(request.roomId());
+        }),
         row<RenamePublicRoomRequest>([](C checker, const RenamePublicRoomRequest &request) {
             return moderatePublicRoom(checker, request.roomId());
         }),
@@ -335,50 +370,63 @@ QList<Row> ruleRows()
         row<SetRoomArchivedRequest>([](C checker, const SetRoomArchivedRequest &request) {
             return setRoomFlag(checker, request.roomId());
         }),
-        waitingRow<RenameAttachmentRequest>(
-            "RenameOrDeleteAttachmentPermissionWatcher"), // (m_attachmentId)
-        waitingRow<DeleteAttachmentRequest>(
-            "RenameOrDeleteAttachmentPermissionWatcher"), // (m_attachmentId)
+        row<RenameAttachmentRequest>([](C checker, const RenameAttachmentRequest &request) {
+            return checker.watch<RenameOrDeleteAttachmentPermissionWatcher>(request.attachmentId());
+        }),
+        row<DeleteAttachmentRequest>([](C checker, const DeleteAttachmentRequest &request) {
+            return checker.watch<RenameOrDeleteAttachmentPermissionWatcher>(request.attachmentId());
+        }),
         row<SetPublicRoomModeratorRequest>(
             [](C checker, const SetPublicRoomModeratorRequest &request) {
                 return checker.watch<SetPublicRoomModeratorPermissionWatcher>(
                     request.roomId(), request.targetUserId(), request.isModerator());
             }),
-        // The stored type decides whether the update changes it:
-        // UpdateTextMessagePermissionWatcher(m_textMessageId[, m_textMessageType]).
+        // The watcher decides a type change too.
         row<UpdateTextMessageRequest>([](C checker, const UpdateTextMessageRequest &request) {
-            if (checker.engine()
-                    ->textMessageEngine()
-                    ->textMessageById(request.textMessageId())
-                    .isNull()) {
+            const TextMessage stored =
+                checker.engine()->textMessageEngine()->textMessageById(request.textMessageId());
+            if (stored.isNull())
                 return Permission(false, textMessageNotFoundErrorText(request.textMessageId()));
+            if (stored.textMessageType() == request.textMessageType())
+                return checker.watch<UpdateTextMessagePermissionWatcher>(request.textMessageId());
+            return checker.watch<UpdateTextMessagePermissionWatcher>(request.textMessageId(),
+                                                                     request.textMessageType());
+        }),
+        // A message without text carries attachments.
+        row<CreateTextMessageRequest>([](C checker, const CreateTextMessageRequest &request) {
+            const bool isInDiscussion =
+                TextMessage::isValidTextMessageId(request.parentTextMessageId());
+            if (request.text().isEmpty()) {
+                const Permission attachments =
+                    checker.watch<CreateAttachmentWithNewTextMessagePermissionWatcher>(
+                        request.roomId(), isInDiscussion);
+                if (!attachments.isGranted())
+                    return attachments;
             }
-            return PermissionChecker::notAvailableYet(
-                QStringLiteral("UpdateTextMessagePermissionWatcher"));
+            return checker.watch<CreateTextMessagePermissionWatcher>(
+                request.roomId(), isInDiscussion, request.textMessageType());
         }),
-        // Empty text carries attachments: first
-        // CreateAttachmentWithNewTextMessagePermissionWatcher(m_roomId, discussion flag), then
-        // always CreateTextMessagePermissionWatcher(m_roomId, discussion flag,
-        // m_textMessageType); the discussion flag is a valid m_parentTextMessageId.
-        row<CreateTextMessageRequest>([](C, const CreateTextMessageRequest &request) {
-            return PermissionChecker::notAvailableYet(
-                request.text().isEmpty()
-                    ? QStringLiteral("CreateAttachmentWithNewTextMessagePermissionWatcher")
-                    : QStringLiteral("CreateTextMessagePermissionWatcher"));
+        row<DeleteTextMessageRequest>([](C checker, const DeleteTextMessageRequest &request) {
+            return checker.watch<DeleteTextMessagePermissionWatcher>(request.textMessageId());
         }),
-        waitingRow<DeleteTextMessageRequest>(
-            "DeleteTextMessagePermissionWatcher"), // (m_textMessageId)
-        waitingRow<SearchUserRequest>("SearchUserPermissionWatcher"),
+        row<SearchUserRequest>([](C checker, const SearchUserRequest &) {
+            return checker.watch<SearchUserPermissionWatcher>();
+        }),
         row<SetRoomPinnedRequest>([](C checker, const SetRoomPinnedRequest &request) {
             return setRoomFlag(checker, request.roomId());
         }),
         row<StartCallRequest>([](C checker, const StartCallRequest &request) {
             return checker.watch<CanCallPermissionWatcher>(request.roomId());
         }),
-        waitingRow<AddUserToPublicRoomRequest>(
-            "AddUserToPublicRoomPermissionWatcher"), // (m_userId, m_roomId)
-        waitingRow<RemoveUserFromPublicRoomRequest>(
-            "RemoveUserFromPublicRoomPermissionWatcher"), // (m_userId, m_roomId)
+        row<AddUserToPublicRoomRequest>([](C checker, const AddUserToPublicRoomRequest &request) {
+            return checker.watch<AddUserToPublicRoomPermissionWatcher>(request.userId(),
+                                                                       request.roomId());
+        }),
+        row<RemoveUserFromPublicRoomRequest>(
+            [](C checker, const RemoveUserFromPublicRoomRequest &request) {
+                return checker.watch<RemoveUserFromPublicRoomPermissionWatcher>(request.userId(),
+                                                                                request.roomId());
+            }),
         row<SendNudgeRequest>([](C checker, const SendNudgeRequest &request) {
             return checker.watch<CanSendNudgePermissionWatcher>(request.roomId());
         }),
@@ -386,24 +434,40 @@ QList<Row> ruleRows()
             [](C checker, const SetRoomNotificationsMutedRequest &request) {
                 return setRoomFlag(checker, request.roomId());
             }),
-        waitingRow<RenewWebApiAccessTokenRequest>(
-            "CanRenewWebApiAccessTokenPermissionWatcher"), // (m_targetUserId)
+        row<RenewWebApiAccessTokenRequest>(
+            [](C checker, const RenewWebApiAccessTokenRequest &request) {
+                return checker.watch<CanRenewWebApiAccessTokenPermissionWatcher>(
+                    request.targetUserId());
+            }),
         row<SendScreenVideoFrameRequest>([](C checker, const SendScreenVideoFrameRequest &request) {
             return checker.watch<ShareScreenPermissionWatcher>(request.roomId());
         }),
-        waitingRow<SetIssueAssigneesRequest>(
-            "SetIssuePropertyPermissionWatcher"), // (m_textMessageId)
-        waitingRow<SetAttachmentFileChecksumRequest>(
-            "UploadAttachmentPermissionWatcher"), // (m_attachmentId)
+        row<SetIssueAssigneesRequest>([](C checker, const SetIssueAssigneesRequest &request) {
+            return checker.watch<SetIssuePropertyPermissionWatcher>(request.textMessageId());
+        }),
+        row<SetAttachmentFileChecksumRequest>(
+            [](C checker, const SetAttachmentFileChecksumRequest &request) {
+                return checker.watch<UploadAttachmentPermissionWatcher>(request.attachmentId());
+            }),
         row<SetTextMessageUserReactionRequest>(&setTextMessageUserReaction),
-        waitingRow<SetTextMessageTypeRequest>(
-            "UpdateTextMessagePermissionWatcher"), // (m_textMessageId, m_textMessageType)
-        waitingRow<SetTextMessagePriorityRequest>(
-            "SetIssuePropertyPermissionWatcher"),                               // (m_textMessageId)
-        waitingRow<SetIssueTypeRequest>("SetIssuePropertyPermissionWatcher"),   // (m_textMessageId)
-        waitingRow<SetIssueStatusRequest>("SetIssuePropertyPermissionWatcher"), // (m_textMessageId)
-        waitingRow<SetMeetingDateTimeDurationRequest>(
-            "UpdateTextMessagePermissionWatcher"), // (m_textMessageId, no type change)
+        row<SetTextMessageTypeRequest>([](C checker, const SetTextMessageTypeRequest &request) {
+            return checker.watch<UpdateTextMessagePermissionWatcher>(request.textMessageId(),
+                                                                     request.textMessageType());
+        }),
+        row<SetTextMessagePriorityRequest>(
+            [](C checker, const SetTextMessagePriorityRequest &request) {
+                return checker.watch<SetIssuePropertyPermissionWatcher>(request.textMessageId());
+            }),
+        row<SetIssueTypeRequest>([](C checker, const SetIssueTypeRequest &request) {
+            return checker.watch<SetIssuePropertyPermissionWatcher>(request.textMessageId());
+        }),
+        row<SetIssueStatusRequest>([](C checker, const SetIssueStatusRequest &request) {
+            return checker.watch<SetIssuePropertyPermissionWatcher>(request.textMessageId());
+        }),
+        row<SetMeetingDateTimeDurationRequest>(
+            [](C checker, const SetMeetingDateTimeDurationRequest &request) {
+                return checker.watch<UpdateTextMessagePermissionWatcher>(request.textMessageId());
+            }),
         row<UserSessionInfosRequest>([](C checker, const UserSessionInfosRequest &request) {
             const bool isGranted =
                 request.userId() == checker.userId() ||
@@ -423,7 +487,9 @@ QList<Row> ruleRows()
             [](C checker, const KeyFrameForScreenSharingRequiredRequest &request) {
                 return readRoomContent(checker, request.roomId());
             }),
-        waitingRow<ClearChatHistoryRequest>("DeleteRoomPermissionWatcher"), // (m_roomId)
+        row<ClearChatHistoryRequest>([](C checker, const ClearChatHistoryRequest &request) {
+            return checker.watch<DeleteRoomPermissionWatcher>(request.roomId());
+        }),
         row<SetAutoAddNewUsersToRoomRequest>(
             [](C checker, const SetAutoAddNewUsersToRoomRequest &request) {
                 return moderatePublicRoom(checker, request.roomId());
@@ -436,13 +502,18 @@ QList<Row> ruleRows()
             [](C checker, const SetCanUsersSelfRemoveFromRoomRequest &request) {
                 return moderatePublicRoom(checker, request.roomId());
             }),
-        waitingRow<ClonePublicRoomRequest>(
-            "ClonePublicRoomPermissionWatcher"), // (m_roomIdToBeCloned)
-        waitingRow<AddUserToPublicRoomsRequest>(
-            "AddUserToPublicRoomsPermissionWatcher"), // (m_userId, m_roomIds)
-        waitingRow<MoveAttachmentToAnotherTextMessageRequest>(
-            "MoveAttachmentToAnotherTextMessagePermissionWatcher"), // (m_attachmentIdToBeMoved,
-                                                                    // m_textMessageIdToMoveInto)
+        row<ClonePublicRoomRequest>([](C checker, const ClonePublicRoomRequest &request) {
+            return checker.watch<ClonePublicRoomPermissionWatcher>(request.roomIdToBeCloned());
+        }),
+        row<AddUserToPublicRoomsRequest>([](C checker, const AddUserToPublicRoomsRequest &request) {
+            return checker.watch<AddUserToPublicRoomsPermissionWatcher>(request.userId(),
+                                                                        request.roomIds().values());
+        }),
+        row<MoveAttachmentToAnotherTextMessageRequest>(
+            [](C checker, const MoveAttachmentToAnotherTextMessageRequest &request) {
+                return checker.watch<MoveAttachmentToAnotherTextMessagePermissionWatcher>(
+                    request.attachmentIdToBeMoved(), request.textMessageIdToMoveInto());
+            }),
         row<TextMessagesInRoomRequest>([](C checker, const TextMessagesInRoomRequest &request) {
             return readRoomContent(checker, request.roomId());
         }),
@@ -492,11 +563,6 @@ Permission PermissionChecker::unexpected(const NetworkMessage &message)
     const QString text = QStringLiteral("Unexpected NetworkMessage: ") + message.toString();
     qWarning().noquote() << text;
     return Permission(false, QStringLiteral("PermissionManager: ") + text);
-}
-
-Permission PermissionChecker::notAvailableYet(const QString &watcherName)
-{
-    return Permission(false, QStringLiteral("The check %1 is not available yet").arg(watcherName));
 }
 
 } // namespace network_message_processor_impl

@@ -37,8 +37,6 @@ public:
 
     // Denied, logged at warning level.
     static Permission unexpected(const client_server_protocol::NetworkMessage &message);
-    // Denied until the named watcher exists.
-    static Permission notAvailableYet(const QString &watcherName);
 
 private:
     qint64 m_userId;

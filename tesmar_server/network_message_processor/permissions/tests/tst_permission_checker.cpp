@@ -33,11 +33,6 @@ constexpr qint64 kOld = 502;
 constexpr qint64 kOldEmpty = 503;
 constexpr qint64 kOthers = 504;
 
-const QString kNewMessageCheck =
-    "The check CreateAttachmentWithNewTextMessagePermissionWatcher is not available yet";
-const QString kExistingMessageCheck =
-    "The check CreateAttachmentForExistingTextMessagePermissionWatcher is not available yet";
-
 } // namespace
 
 class TestPermissionChecker : public QObject
@@ -103,16 +98,21 @@ private slots:
         QTest::newRow("attach, newest in a room without messages")
             << ids::Member << attach(-1, ids::Team) << false
             << "TextMessage not found by textMessageId=-1.";
+        // Only the requester's own fresh message counts as new; files for any other message
+        // need its owner, a moderator or an admin.
         QTest::newRow("attach, own fresh")
-            << ids::Member << attach(kFresh, ids::Lobby) << false << kNewMessageCheck;
+            << ids::Member << attach(kFresh, ids::Lobby) << true << "";
         QTest::newRow("attach, own without text")
-            << ids::Member << attach(kOldEmpty, ids::Lobby) << false << kNewMessageCheck;
+            << ids::Member << attach(kOldEmpty, ids::Lobby) << true << "";
         QTest::newRow("attach, own old with text")
-            << ids::Member << attach(kOld, ids::Lobby) << false << kExistingMessageCheck;
-        QTest::newRow("attach, another's fresh")
-            << ids::Member << attach(kOthers, ids::Lobby) << false << kExistingMessageCheck;
+            << ids::Member << attach(kOld, ids::Lobby) << true << "";
         QTest::newRow("attach, newest of the requester")
-            << ids::Moderator << attach(-1, ids::Lobby) << false << kNewMessageCheck;
+            << ids::Moderator << attach(-1, ids::Lobby) << true << "";
+        QTest::newRow("attach, another's fresh")
+            << ids::Member << attach(kOthers, ids::Lobby) << false
+            << "Requester is not the owner of this text message";
+        QTest::newRow("attach, another's by a moderator")
+            << ids::Moderator << attach(kFresh, ids::Lobby) << true << "";
 
         QTest::newRow("session infos, own")
             << ids::Outsider << MessagePointer(new UserSessionInfosRequest(1, ids::Outsider))
