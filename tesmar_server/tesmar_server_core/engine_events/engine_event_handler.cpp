@@ -52,11 +52,6 @@ namespace {
 
 constexpr int sessionEndDelayMillis = 1000;
 
-template <class Event> const Event &as(const EngineEvent &engineEvent)
-{
-    return static_cast<const Event &>(engineEvent);
-}
-
 bool endsSessions(const User &user, const User &oldUser)
 {
     return user.userName() != oldUser.userName() || user.passwordHash() != oldUser.passwordHash() ||
@@ -83,73 +78,73 @@ void EngineEventHandler::onEngineEvent(const EngineEvent &engineEvent)
     };
     switch (engineEvent.type().value()) {
     case EngineEventType::UserCreated:
-        onUserCreated(as<UserCreatedEngineEvent>(engineEvent).userId());
+        onUserCreated(engineEvent.as<UserCreatedEngineEvent>().userId());
         break;
     case EngineEventType::UserUpdated:
-        onUserUpdated(as<UserUpdatedEngineEvent>(engineEvent));
+        onUserUpdated(engineEvent.as<UserUpdatedEngineEvent>());
         break;
     case EngineEventType::UserDeleted:
-        sync(as<UserDeletedEngineEvent>(engineEvent).usersToNotify());
+        sync(engineEvent.as<UserDeletedEngineEvent>().usersToNotify());
         break;
     case EngineEventType::RoomDeleted:
-        sync(as<RoomDeletedEngineEvent>(engineEvent).usersToNotify());
+        sync(engineEvent.as<RoomDeletedEngineEvent>().usersToNotify());
         break;
     case EngineEventType::ChatHistoryCleared:
-        sync(as<ChatHistoryClearedEngineEvent>(engineEvent).usersToNotify());
+        sync(engineEvent.as<ChatHistoryClearedEngineEvent>().usersToNotify());
         break;
     case EngineEventType::UserToRoomRelationDeleted:
-        sync(as<UserToRoomRelationDeletedEngineEvent>(engineEvent).usersToNotify());
+        sync(engineEvent.as<UserToRoomRelationDeletedEngineEvent>().usersToNotify());
         break;
     case EngineEventType::UserPictureChanged:
-        onUserPictureChanged(as<UserPictureChangedEngineEvent>(engineEvent).userId());
+        onUserPictureChanged(engineEvent.as<UserPictureChangedEngineEvent>().userId());
         break;
     case EngineEventType::UserPictureDeleted:
-        onUserPictureChanged(as<UserPictureDeletedEngineEvent>(engineEvent).userId());
+        onUserPictureChanged(engineEvent.as<UserPictureDeletedEngineEvent>().userId());
         break;
     case EngineEventType::RoomCreated:
-        sync(relations->userIdsByRoomId(as<RoomCreatedEngineEvent>(engineEvent).roomId()));
+        sync(relations->userIdsByRoomId(engineEvent.as<RoomCreatedEngineEvent>().roomId()));
         break;
     case EngineEventType::RoomUpdated:
-        sync(relations->userIdsByRoomId(as<RoomUpdatedEngineEvent>(engineEvent).roomId()));
+        sync(relations->userIdsByRoomId(engineEvent.as<RoomUpdatedEngineEvent>().roomId()));
         break;
     case EngineEventType::UserToRoomRelationCreated:
         sync(relations->userIdsByMutualRooms(
-            as<UserToRoomRelationCreatedEngineEvent>(engineEvent).userId()));
+            engineEvent.as<UserToRoomRelationCreatedEngineEvent>().userId()));
         break;
     case EngineEventType::UserToRoomRelationUpdated:
         sync(relations->userIdsByMutualRooms(
-            as<UserToRoomRelationUpdatedEngineEvent>(engineEvent).userId()));
+            engineEvent.as<UserToRoomRelationUpdatedEngineEvent>().userId()));
         break;
     case EngineEventType::TextMessagesCreated:
         for (const TextMessage &textMessage :
-             as<TextMessagesCreatedEngineEvent>(engineEvent).textMessages())
+             engineEvent.as<TextMessagesCreatedEngineEvent>().textMessages())
             onTextMessageCreated(textMessage);
         break;
     case EngineEventType::TextMessagesUpdated:
         for (const TextMessage &textMessage :
-             as<TextMessagesUpdatedEngineEvent>(engineEvent).textMessages())
+             engineEvent.as<TextMessagesUpdatedEngineEvent>().textMessages())
             sendToRoom(textMessage.roomId(), TextMessageUpdatedEvent(textMessage));
         break;
     case EngineEventType::TextMessageDeleted: {
         const TextMessage &textMessage =
-            as<TextMessageDeletedEngineEvent>(engineEvent).textMessage();
+            engineEvent.as<TextMessageDeletedEngineEvent>().textMessage();
         sendToRoom(textMessage.roomId(), TextMessageDeletedEvent(textMessage.textMessageId()));
         break;
     }
     case EngineEventType::AttachmentCreated: {
-        const Attachment &attachment = as<AttachmentCreatedEngineEvent>(engineEvent).attachment();
+        const Attachment &attachment = engineEvent.as<AttachmentCreatedEngineEvent>().attachment();
         sendToRoom(attachment.roomId(), AttachmentCreatedEvent(attachment));
         break;
     }
     case EngineEventType::AttachmentUpdated:
-        handle(as<AttachmentUpdatedEngineEvent>(engineEvent));
+        handle(engineEvent.as<AttachmentUpdatedEngineEvent>());
         break;
     case EngineEventType::AttachmentDeleted:
-        handle(as<AttachmentDeletedEngineEvent>(engineEvent));
+        handle(engineEvent.as<AttachmentDeletedEngineEvent>());
         break;
     case EngineEventType::ServerPropertyChanged:
         m_serverPropertyChangedEngineEventHandler->handle(
-            as<ServerPropertyChangedEngineEvent>(engineEvent));
+            engineEvent.as<ServerPropertyChangedEngineEvent>());
         break;
     default:
         break;
@@ -242,10 +237,10 @@ void EngineEventHandler::onTextMessageCreated(const TextMessage &textMessage)
         if (!isEligibleForTextMessagePushNotification(session, textMessage))
             continue;
         m_server->pushNotificationSender()->enqueueTextMessagePushNotification(
-            TextMessagePushNotification(
-                session->clientType(), engine, session->clientDeviceToken(), textMessage,
-                session->userId(), session->isClientSignedByProductionCertificate(),
-                session->pushNotificationEncryptionKey()));
+            TextMessagePushNotification(session->clientType(), engine, session->clientDeviceToken(),
+                                        textMessage, session->userId(),
+                                        session->isClientSignedByProductionCertificate(),
+                                        session->pushNotificationEncryptionKey()));
     }
 }
 

@@ -22,7 +22,7 @@ void CanUsersChangePasswordChangeWatcher::onEngineEvent(const EngineEvent &engin
 {
     if (engineEvent.type() != EngineEventType::ServerPropertyChanged)
         return;
-    const auto &event = static_cast<const ServerPropertyChangedEngineEvent &>(engineEvent);
+    const auto &event = engineEvent.as<ServerPropertyChangedEngineEvent>();
     const PermissionState state = event.serverProperty().toBasicGlobalPermissions().state(
         GlobalPermissions::CanChangePassword);
     const PermissionState oldState = event.oldServerProperty().toBasicGlobalPermissions().state(

@@ -17,11 +17,6 @@
 
 namespace {
 
-template <class Event> const Event &as(const EngineEvent &engineEvent)
-{
-    return static_cast<const Event &>(engineEvent);
-}
-
 bool intercomStatesDiffer(const RoomPermissions &permissions, const RoomPermissions &old)
 {
     static constexpr std::array intercomPermissions = {
@@ -64,29 +59,29 @@ void UsersIntercomPermissionsChangeWatcher::onEngineEvent(const EngineEvent &eng
     switch (engineEvent.type().value()) {
     case EngineEventType::UserToRoomRelationCreated:
         sessions = pool->userSessionsByUserId(
-            as<UserToRoomRelationCreatedEngineEvent>(engineEvent).userId());
+            engineEvent.as<UserToRoomRelationCreatedEngineEvent>().userId());
         break;
     case EngineEventType::UserToRoomRelationUpdated:
         sessions = pool->userSessionsByUserId(
-            as<UserToRoomRelationUpdatedEngineEvent>(engineEvent).userId());
+            engineEvent.as<UserToRoomRelationUpdatedEngineEvent>().userId());
         break;
     case EngineEventType::UserToRoomRelationDeleted:
         sessions = pool->userSessionsByUserId(
-            as<UserToRoomRelationDeletedEngineEvent>(engineEvent).userId());
+            engineEvent.as<UserToRoomRelationDeletedEngineEvent>().userId());
         break;
     case EngineEventType::RoomUpdated:
-        sessions = pool->userSessionsByRoomIds({as<RoomUpdatedEngineEvent>(engineEvent).roomId()});
+        sessions = pool->userSessionsByRoomIds({engineEvent.as<RoomUpdatedEngineEvent>().roomId()});
         break;
     case EngineEventType::RoomDeleted:
         sessions = pool->userSessionsByUserIds(
-            as<RoomDeletedEngineEvent>(engineEvent).usersToNotify().values());
+            engineEvent.as<RoomDeletedEngineEvent>().usersToNotify().values());
         break;
     case EngineEventType::UserUpdated:
         sessions =
-            pool->userSessionsByUserId(as<UserUpdatedEngineEvent>(engineEvent).user().userId());
+            pool->userSessionsByUserId(engineEvent.as<UserUpdatedEngineEvent>().user().userId());
         break;
     case EngineEventType::ServerPropertyChanged:
-        if (basicIntercomPermissionsChanged(as<ServerPropertyChangedEngineEvent>(engineEvent)))
+        if (basicIntercomPermissionsChanged(engineEvent.as<ServerPropertyChangedEngineEvent>()))
             sessions = pool->allUserSessions();
         break;
     default:

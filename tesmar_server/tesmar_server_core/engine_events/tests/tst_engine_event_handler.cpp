@@ -311,8 +311,7 @@ private slots:
         engine()->userPictureEngine()->deleteUserPicture(1);
 
         for (TestClient *client : {&dave, &eve}) {
-            const std::optional<SentMessages> sent =
-                changesSentSoFar(*client);
+            const std::optional<SentMessages> sent = changesSentSoFar(*client);
             QVERIFY(sent && sent->size() == 2);
             const auto *set = dynamic_cast<const UserPictureChangedEvent *>((*sent)[0].get());
             const auto *deleted = dynamic_cast<const UserPictureChangedEvent *>((*sent)[1].get());
