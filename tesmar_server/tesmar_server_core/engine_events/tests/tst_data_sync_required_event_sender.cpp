@@ -1,6 +1,6 @@
 #include "engine_events/data_sync_required_event_sender.h"
-#include "fan_out_test_bed.h"
 #include "rooms/user_to_room_relation_engine.h"
+#include "tests/fan_out_test_bed.h"
 
 #include <QElapsedTimer>
 #include <QtTest>

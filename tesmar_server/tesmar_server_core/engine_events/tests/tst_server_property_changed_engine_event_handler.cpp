@@ -1,8 +1,8 @@
-#include "fan_out_test_bed.h"
 #include "messages/server_setting_events/directory_server_options_changed_event.h"
 #include "messages/server_setting_events/server_ssl_options_changed_event.h"
 #include "messages/server_setting_events/smtp_server_options_changed_event.h"
 #include "server_properties/server_property_engine.h"
+#include "tests/fan_out_test_bed.h"
 
 #include <QtTest>
 

@@ -1,7 +1,7 @@
 #include "dao/user_dao.h"
-#include "engine_events/tests/fan_out_test_bed.h"
 #include "events/user_updated_engine_event.h"
 #include "server_properties/server_property_engine.h"
+#include "tests/fan_out_test_bed.h"
 #include "users/user_engine.h"
 
 #include <QDateTime>

@@ -1,8 +1,8 @@
 #include "dao/room_dao.h"
-#include "engine_events/tests/fan_out_test_bed.h"
 #include "rooms/room_engine.h"
 #include "rooms/user_to_room_relation_engine.h"
 #include "server_properties/server_property_engine.h"
+#include "tests/fan_out_test_bed.h"
 #include "users/user_engine.h"
 
 #include <QSignalSpy>
