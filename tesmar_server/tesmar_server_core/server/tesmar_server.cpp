@@ -1,6 +1,7 @@
 #include "server/tesmar_server.h"
 
 #include "calls/call_manager.h"
+#include "directory/directory_server_synchronizer.h"
 #include "engine_events/engine_event_handler.h"
 #include "health/tesmar_server_health_probe.h"
 #include "intake/tcp_socket_receiver.h"
@@ -19,11 +20,23 @@
 #include "tcp_connection_pool.h"
 #include "tcp_listener.h"
 #include "tls/ssl_certificate_manager.h"
+#include "udp/udp_datagram_processor_handler.h"
+#include "udp_datagram_processor.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDebug>
 #include <QTcpSocket>
+
+namespace {
+
+void quitWithCode1()
+{
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(), [] { QCoreApplication::exit(1); }, Qt::QueuedConnection);
+}
+
+} // namespace
 
 TesmarServer::TesmarServer(const TesmarServerConfig &config, Engine *engine, QObject *parent,
                            PushNotificationSender *pushNotificationSender)
@@ -51,7 +64,10 @@ TesmarServer::TesmarServer(const TesmarServerConfig &config, Engine *engine, QOb
     m_engineEventHandler = new EngineEventHandler(this);
     m_usersIntercomPermissionsChangeWatcher = new UsersIntercomPermissionsChangeWatcher(this);
     m_canUsersChangePasswordChangeWatcher = new CanUsersChangePasswordChangeWatcher(this);
-    // Then the UDP processor, its handler and the directory synchroniser.
+    m_udpDatagramProcessor = new UdpDatagramProcessor(this);
+    m_udpDatagramProcessorHandler =
+        new UdpDatagramProcessorHandler(m_udpDatagramProcessor, this, this);
+    new DirectoryServerSynchronizer(m_engine, this);
 
     m_tlsHandshakeRelay = new TlsHandshakeRelay(this);
     connect(m_tlsHandshakeRelay, &TlsHandshakeRelay::socketEncrypted, this,
@@ -63,6 +79,12 @@ TesmarServer::TesmarServer(const TesmarServerConfig &config, Engine *engine, QOb
             &TesmarServer::onUserSessionUdpCryptKeyChanged, Qt::DirectConnection);
     connect(m_sslCertificateManager, &SslCertificateManager::changed, this,
             &TesmarServer::restartTcpUdpListeners, Qt::DirectConnection);
+    // The processor has logged the port.
+    connect(m_udpDatagramProcessor, &UdpDatagramProcessor::udpListenerRestarted, this,
+            [](quint16, bool isListening) {
+                if (!isListening)
+                    quitWithCode1();
+            });
 }
 
 TesmarServer::~TesmarServer()
@@ -91,12 +113,11 @@ void TesmarServer::restartTcpUdpListeners()
     if (!m_tcpListener->isListening()) {
         // The listener has logged why.
         delete std::exchange(m_tcpListener, nullptr);
-        QMetaObject::invokeMethod(
-            QCoreApplication::instance(), [] { QCoreApplication::exit(1); }, Qt::QueuedConnection);
+        quitWithCode1();
         return;
     }
     connect(m_tcpListener, &TcpListener::newConnection, this, &TesmarServer::onNewConnection);
-    // The UDP processor restarts on the listener's port here.
+    m_udpDatagramProcessor->restartUdpListener(m_tcpListener->serverPort());
 }
 
 void TesmarServer::onNewConnection(QTcpSocket *socket)
