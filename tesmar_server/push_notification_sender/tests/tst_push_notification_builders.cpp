@@ -92,8 +92,8 @@ private slots:
         QFETCH(TextMarkupType, markup);
         QFETCH(QString, text);
         QFETCH(QString, expected);
-        const TextMessagePushNotification push(
-            ClientType::Android, engine(), kDeviceToken, message(2, markup, text), 5, false, {});
+        const TextMessagePushNotification push(ClientType::Android, engine(), kDeviceToken,
+                                               message(2, markup, text), 5, false, {});
         QCOMPARE(push.body(), expected);
     }
 
@@ -110,9 +110,9 @@ private slots:
     {
         QFETCH(qint64, authorId);
         QFETCH(QString, title);
-        const TextMessagePushNotification push(
-            ClientType::iOS, engine(), kDeviceToken,
-            message(authorId, TextMarkupType::TextPlain, "hi"), 5, true, kKey);
+        const TextMessagePushNotification push(ClientType::iOS, engine(), kDeviceToken,
+                                               message(authorId, TextMarkupType::TextPlain, "hi"),
+                                               5, true, kKey);
         QCOMPARE(push.clientType(), ClientType::iOS);
         QCOMPARE(push.title(), title);
         QCOMPARE(push.body(), QStringLiteral("hi"));
@@ -140,8 +140,8 @@ private slots:
         QFETCH(qint64, senderId);
         QFETCH(QString, title);
         const QByteArray serverId = QByteArray(16, 's');
-        const NudgePushNotification push(
-            ClientType::Android, engine(), kDeviceToken, serverId, senderId, 8, false, kKey);
+        const NudgePushNotification push(ClientType::Android, engine(), kDeviceToken, serverId,
+                                         senderId, 8, false, kKey);
         QCOMPARE(push.clientType(), ClientType::Android);
         QCOMPARE(push.title(), title);
         QCOMPARE(push.body(), title + " is calling you");
@@ -166,8 +166,8 @@ private slots:
         QFETCH(qint64, callerId);
         QFETCH(QString, callerName);
         const QByteArray callId = QByteArray(16, 'c');
-        const IncomingCallPushNotification push(
-            ClientType::iOS, engine(), kDeviceToken, callId, 9, callerId, 1, true, kKey);
+        const IncomingCallPushNotification push(ClientType::iOS, engine(), kDeviceToken, callId, 9,
+                                                callerId, 1, true, kKey);
         QCOMPARE(push.clientType(), ClientType::iOS);
         QCOMPARE(push.callId(), callId);
         QCOMPARE(push.serverId(), engine()->serverPropertyEngine()->serverId());
