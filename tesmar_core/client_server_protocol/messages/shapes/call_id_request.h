@@ -17,11 +17,8 @@ class CallIdRequest
     : public FieldListMessage<Derived, TypeValue, MessageShape::request().withRequestIdShown(),
                               MessageField<QByteArray, "m_callId", FieldText::Hex>>
 {
-    using Base = FieldListMessage<Derived, TypeValue, MessageShape::request().withRequestIdShown(),
-                                  MessageField<QByteArray, "m_callId", FieldText::Hex>>;
-
 public:
-    using Base::Base;
+    using CallIdRequest::FieldListMessage::FieldListMessage;
 
     const QByteArray &callId() const { return this->template field<0>(); }
 };

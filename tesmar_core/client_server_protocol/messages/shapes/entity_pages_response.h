@@ -22,13 +22,8 @@ class EntityPagesResponse
                               MessageField<qint64, "m_roomId", FieldText::Value, NullRoomId>,
                               NestedField<EntityPageList, PagesName>>
 {
-    using Base = FieldListMessage<Derived, TypeValue,
-                                  MessageShape::response().withRequestIdShown().withErrorShown(),
-                                  MessageField<qint64, "m_roomId", FieldText::Value, NullRoomId>,
-                                  NestedField<EntityPageList, PagesName>>;
-
 public:
-    using Base::Base;
+    using EntityPagesResponse::FieldListMessage::FieldListMessage;
 
     qint64 roomId() const { return this->template field<0>(); }
 

@@ -25,18 +25,11 @@ class ErrorAndIdResponse
                              OptionalField<MessageField<qint64, IdName, FieldText::Value, NullId>>,
                              MessageField<qint64, IdName, FieldText::Value, NullId>>>
 {
-    using Base = FieldListMessage<
-        Derived, TypeValue,
-        MessageShape::response().withErrorElement().withRequestIdShown().withFailureConstructor(),
-        std::conditional_t<IsIdOptional,
-                           OptionalField<MessageField<qint64, IdName, FieldText::Value, NullId>>,
-                           MessageField<qint64, IdName, FieldText::Value, NullId>>>;
-
 public:
-    using Base::Base;
+    using ErrorAndIdResponse::FieldListMessage::FieldListMessage;
     // A success.
     ErrorAndIdResponse(qint32 requestId, qint64 id)
-        : Base(requestId, ResponseError(), id)
+        : ErrorAndIdResponse::FieldListMessage(requestId, ResponseError(), id)
     {
     }
 

@@ -19,12 +19,8 @@ class ErrorAndRecordResponse
                               MessageShape::response().withErrorElement().withRequestIdShown(),
                               NestedField<Record, RecordName>>
 {
-    using Base = FieldListMessage<Derived, TypeValue,
-                                  MessageShape::response().withErrorElement().withRequestIdShown(),
-                                  NestedField<Record, RecordName>>;
-
 public:
-    using Base::Base;
+    using ErrorAndRecordResponse::FieldListMessage::FieldListMessage;
 
 protected:
     const Record &record() const { return this->template field<0>(); }

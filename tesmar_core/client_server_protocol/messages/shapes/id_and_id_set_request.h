@@ -20,13 +20,8 @@ class IdAndIdSetRequest
           Derived, TypeValue, MessageShape::request().withRequestIdShown(IsRequestIdPrinted),
           MessageField<qint64, IdName>, MessageField<FlatSet<qint64>, IdSetName>>
 {
-    using Base =
-        FieldListMessage<Derived, TypeValue,
-                         MessageShape::request().withRequestIdShown(IsRequestIdPrinted),
-                         MessageField<qint64, IdName>, MessageField<FlatSet<qint64>, IdSetName>>;
-
 public:
-    using Base::Base;
+    using IdAndIdSetRequest::FieldListMessage::FieldListMessage;
 
 protected:
     qint64 id() const { return this->template field<0>(); }

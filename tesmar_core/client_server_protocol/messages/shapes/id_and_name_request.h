@@ -18,11 +18,8 @@ class IdAndNameRequest
     : public FieldListMessage<Derived, TypeValue, MessageShape::request(),
                               MessageField<qint64, IdName>, MessageField<QString, NameName>>
 {
-    using Base = FieldListMessage<Derived, TypeValue, MessageShape::request(),
-                                  MessageField<qint64, IdName>, MessageField<QString, NameName>>;
-
 public:
-    using Base::Base;
+    using IdAndNameRequest::FieldListMessage::FieldListMessage;
 
 protected:
     qint64 id() const { return this->template field<0>(); }

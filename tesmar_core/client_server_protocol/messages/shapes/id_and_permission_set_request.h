@@ -22,12 +22,8 @@ class IdAndPermissionSetRequest
                               MessageField<qint64, IdName>,
                               RecordBytesField<Permissions, PermissionsName, true>>
 {
-    using Base =
-        FieldListMessage<Derived, TypeValue, MessageShape::request(), MessageField<qint64, IdName>,
-                         RecordBytesField<Permissions, PermissionsName, true>>;
-
 public:
-    using Base::Base;
+    using IdAndPermissionSetRequest::FieldListMessage::FieldListMessage;
 
 protected:
     qint64 id() const { return this->template field<0>(); }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "messages/shapes/field_text.h"
+#include "messages/shapes/element_group_field.h"
 #include "records/entity_id_range.h"
 #include "values/arg_list.h"
 
@@ -8,14 +8,7 @@ namespace client_server_protocol {
 
 // An id range in two elements, [Int64 first id, Int64 last id], taken as it comes. The debug
 // text shows the range's own text.
-template <FieldName Name> struct IdRangeField {
-    using Type = EntityIdRange;
-    using Element = EntityIdRange;
-    static constexpr qint64 elementCount = 2;
-
-    static EntityIdRange nullValue() { return EntityIdRange(); }
-    static EntityIdRange nullElement() { return EntityIdRange(); }
-
+template <FieldName Name> struct IdRangeField : ElementGroupField<EntityIdRange, Name, 2> {
     static bool readElement(const ArgList &args, qint64 index, EntityIdRange *element)
     {
         qint64 firstId = 0;
@@ -27,21 +20,10 @@ template <FieldName Name> struct IdRangeField {
         return true;
     }
 
-    static bool convert(const EntityIdRange &element, EntityIdRange *value)
-    {
-        *value = element;
-        return true;
-    }
-
     static void append(ArgList &args, const EntityIdRange &value)
     {
         args.appendInt64(value.firstEntityId());
         args.appendInt64(value.lastEntityId());
-    }
-
-    static void addText(ToStringBuilder &builder, const EntityIdRange &value)
-    {
-        addFieldText<FieldText::Text, Name>(builder, value);
     }
 };
 

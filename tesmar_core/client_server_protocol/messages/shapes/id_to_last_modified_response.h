@@ -27,13 +27,8 @@ class IdToLastModifiedResponse
                               MessageField<qint64, "m_roomId">, IdRangeField<RangeName>,
                               NestedField<EntityIdToLastModifiedMap, MapName>>
 {
-    using Base = FieldListMessage<Derived, TypeValue,
-                                  MessageShape::response().withRequestIdShown().withErrorShown(),
-                                  MessageField<qint64, "m_roomId">, IdRangeField<RangeName>,
-                                  NestedField<EntityIdToLastModifiedMap, MapName>>;
-
 public:
-    using Base::Base;
+    using IdToLastModifiedResponse::FieldListMessage::FieldListMessage;
 
     qint64 roomId() const { return this->template field<0>(); }
 

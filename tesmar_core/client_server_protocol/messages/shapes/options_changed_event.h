@@ -23,12 +23,8 @@ class OptionsChangedEvent
                               MessageShape::event().withArgsDumpRedacted(carriesSecrets),
                               RecordBytesField<Options, OptionsName>>
 {
-    using Base = FieldListMessage<Derived, TypeValue,
-                                  MessageShape::event().withArgsDumpRedacted(carriesSecrets),
-                                  RecordBytesField<Options, OptionsName>>;
-
 public:
-    using Base::Base;
+    using OptionsChangedEvent::FieldListMessage::FieldListMessage;
 
 protected:
     const Options &options() const { return this->template field<0>(); }

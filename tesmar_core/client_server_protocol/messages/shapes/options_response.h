@@ -26,14 +26,8 @@ class OptionsResponse
               carriesSecrets),
           OptionsField<Derived, Options>>
 {
-    using Base = FieldListMessage<
-        Derived, TypeValue,
-        MessageShape::response().withErrorElement().withRequestIdShown().withArgsDumpRedacted(
-            carriesSecrets),
-        OptionsField<Derived, Options>>;
-
 public:
-    using Base::Base;
+    using OptionsResponse::FieldListMessage::FieldListMessage;
 
     const Options &options() const { return this->template field<0>(); }
 };

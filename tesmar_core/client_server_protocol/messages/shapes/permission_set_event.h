@@ -20,12 +20,8 @@ class PermissionSetEvent
                               MessageShape::event().withNullText(MessageShape::NullText::None),
                               RecordBytesField<Permissions, PermissionsName, true>>
 {
-    using Base = FieldListMessage<Derived, TypeValue,
-                                  MessageShape::event().withNullText(MessageShape::NullText::None),
-                                  RecordBytesField<Permissions, PermissionsName, true>>;
-
 public:
-    using Base::Base;
+    using PermissionSetEvent::FieldListMessage::FieldListMessage;
 
 protected:
     const Permissions &permissions() const { return this->template field<0>(); }

@@ -18,11 +18,8 @@ class PermissionSetRequest
     : public FieldListMessage<Derived, TypeValue, MessageShape::request(),
                               RecordBytesField<Permissions, PermissionsName, true>>
 {
-    using Base = FieldListMessage<Derived, TypeValue, MessageShape::request(),
-                                  RecordBytesField<Permissions, PermissionsName, true>>;
-
 public:
-    using Base::Base;
+    using PermissionSetRequest::FieldListMessage::FieldListMessage;
 
 protected:
     const Permissions &permissions() const { return this->template field<0>(); }

@@ -19,12 +19,8 @@ class PermissionSetResponse
                               MessageShape::response().withRequestIdShown().withErrorShown(),
                               RecordBytesField<Permissions, PermissionsName, true>>
 {
-    using Base = FieldListMessage<Derived, TypeValue,
-                                  MessageShape::response().withRequestIdShown().withErrorShown(),
-                                  RecordBytesField<Permissions, PermissionsName, true>>;
-
 public:
-    using Base::Base;
+    using PermissionSetResponse::FieldListMessage::FieldListMessage;
 
 protected:
     const Permissions &permissions() const { return this->template field<0>(); }

@@ -20,13 +20,8 @@ class RecordEvent
                               MessageShape::event().withEmptyTrailingElement(HasEmptySecondElement),
                               NestedField<Record, RecordName>>
 {
-    using Base =
-        FieldListMessage<Derived, TypeValue,
-                         MessageShape::event().withEmptyTrailingElement(HasEmptySecondElement),
-                         NestedField<Record, RecordName>>;
-
 public:
-    using Base::Base;
+    using RecordEvent::FieldListMessage::FieldListMessage;
 
 protected:
     const Record &record() const { return this->template field<0>(); }

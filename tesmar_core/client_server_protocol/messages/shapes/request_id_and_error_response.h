@@ -14,11 +14,8 @@ class RequestIdAndErrorResponse
     : public FieldListMessage<Derived, TypeValue,
                               MessageShape::response().withErrorElement().withRequestIdShown()>
 {
-    using Base = FieldListMessage<Derived, TypeValue,
-                                  MessageShape::response().withErrorElement().withRequestIdShown()>;
-
 public:
-    using Base::Base;
+    using RequestIdAndErrorResponse::FieldListMessage::FieldListMessage;
 };
 
 } // namespace client_server_protocol

@@ -12,10 +12,8 @@ template <class Derived, NetworkMessageType::Value TypeValue>
 class RequestIdOnlyRequest
     : public FieldListMessage<Derived, TypeValue, MessageShape::request().withRequestIdShown()>
 {
-    using Base = FieldListMessage<Derived, TypeValue, MessageShape::request().withRequestIdShown()>;
-
 public:
-    using Base::Base;
+    using RequestIdOnlyRequest::FieldListMessage::FieldListMessage;
 };
 
 } // namespace client_server_protocol

@@ -24,15 +24,8 @@ class RoomFlagRequest
                                                  FinalElementField<MessageField<bool, FlagName>, 0>,
                                                  MessageField<bool, FlagName>>>
 {
-    using Base =
-        FieldListMessage<Derived, TypeValue, MessageShape::request(),
-                         MessageField<qint64, "m_roomId">,
-                         std::conditional_t<IsFlagOnlyInThreeElements,
-                                            FinalElementField<MessageField<bool, FlagName>, 0>,
-                                            MessageField<bool, FlagName>>>;
-
 public:
-    using Base::Base;
+    using RoomFlagRequest::FieldListMessage::FieldListMessage;
 
     qint64 roomId() const { return this->template field<0>(); }
 

@@ -16,12 +16,8 @@ class RoomIdAndUserIdRequest
     : public FieldListMessage<Derived, TypeValue, MessageShape::request().withRequestIdShown(),
                               MessageField<qint64, "m_roomId">, MessageField<qint64, UserIdName>>
 {
-    using Base =
-        FieldListMessage<Derived, TypeValue, MessageShape::request().withRequestIdShown(),
-                         MessageField<qint64, "m_roomId">, MessageField<qint64, UserIdName>>;
-
 public:
-    using Base::Base;
+    using RoomIdAndUserIdRequest::FieldListMessage::FieldListMessage;
 
     qint64 roomId() const { return this->template field<0>(); }
 

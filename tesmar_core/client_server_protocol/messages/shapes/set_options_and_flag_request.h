@@ -26,16 +26,8 @@ class SetOptionsAndFlagRequest
                                   .withArgsDumpRedacted(),
                               RecordBytesField<Options, OptionsName>, MessageField<bool, FlagName>>
 {
-    using Base =
-        FieldListMessage<Derived, TypeValue,
-                         MessageShape::request()
-                             .withNullText(MessageShape::NullText::None)
-                             .withRequestIdShown()
-                             .withArgsDumpRedacted(),
-                         RecordBytesField<Options, OptionsName>, MessageField<bool, FlagName>>;
-
 public:
-    using Base::Base;
+    using SetOptionsAndFlagRequest::FieldListMessage::FieldListMessage;
 
 protected:
     const Options &options() const { return this->template field<0>(); }

@@ -25,15 +25,8 @@ class SetOptionsRequest : public FieldListMessage<Derived, TypeValue,
                                                       .withArgsDumpRedacted(carriesSecrets),
                                                   OptionsField<Derived, Options>>
 {
-    using Base = FieldListMessage<Derived, TypeValue,
-                                  MessageShape::request()
-                                      .withNullText(MessageShape::NullText::None)
-                                      .withRequestIdShown()
-                                      .withArgsDumpRedacted(carriesSecrets),
-                                  OptionsField<Derived, Options>>;
-
 public:
-    using Base::Base;
+    using SetOptionsRequest::FieldListMessage::FieldListMessage;
 
     const Options &options() const { return this->template field<0>(); }
 };

@@ -14,11 +14,8 @@ template <class Derived, NetworkMessageType::Value TypeValue, FieldName IdName>
 class SingleIdEvent : public FieldListMessage<Derived, TypeValue, MessageShape::event(),
                                               MessageField<qint64, IdName>>
 {
-    using Base =
-        FieldListMessage<Derived, TypeValue, MessageShape::event(), MessageField<qint64, IdName>>;
-
 public:
-    using Base::Base;
+    using SingleIdEvent::FieldListMessage::FieldListMessage;
 
 protected:
     qint64 id() const { return this->template field<0>(); }

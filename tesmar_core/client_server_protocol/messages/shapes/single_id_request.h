@@ -13,11 +13,8 @@ template <class Derived, NetworkMessageType::Value TypeValue, FieldName IdName>
 class SingleIdRequest : public FieldListMessage<Derived, TypeValue, MessageShape::request(),
                                                 MessageField<qint64, IdName>>
 {
-    using Base =
-        FieldListMessage<Derived, TypeValue, MessageShape::request(), MessageField<qint64, IdName>>;
-
 public:
-    using Base::Base;
+    using SingleIdRequest::FieldListMessage::FieldListMessage;
 
 protected:
     qint64 id() const { return this->template field<0>(); }

@@ -16,12 +16,8 @@ class TwoInt64Event
     : public FieldListMessage<Derived, TypeValue, MessageShape::event(),
                               MessageField<qint64, FirstName>, MessageField<qint64, SecondName>>
 {
-    using Base =
-        FieldListMessage<Derived, TypeValue, MessageShape::event(), MessageField<qint64, FirstName>,
-                         MessageField<qint64, SecondName>>;
-
 public:
-    using Base::Base;
+    using TwoInt64Event::FieldListMessage::FieldListMessage;
 
 protected:
     qint64 first() const { return this->template field<0>(); }

@@ -15,12 +15,8 @@ class UserIdAndRoomIdRequest
     : public FieldListMessage<Derived, TypeValue, MessageShape::request(),
                               MessageField<qint64, "m_userId">, MessageField<qint64, "m_roomId">>
 {
-    using Base =
-        FieldListMessage<Derived, TypeValue, MessageShape::request(),
-                         MessageField<qint64, "m_userId">, MessageField<qint64, "m_roomId">>;
-
 public:
-    using Base::Base;
+    using UserIdAndRoomIdRequest::FieldListMessage::FieldListMessage;
 
     qint64 userId() const { return this->template field<0>(); }
     qint64 roomId() const { return this->template field<1>(); }

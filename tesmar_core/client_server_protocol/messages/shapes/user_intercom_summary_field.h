@@ -1,6 +1,6 @@
 #pragma once
 
-#include "messages/shapes/field_text.h"
+#include "messages/shapes/element_group_field.h"
 #include "records/flat_set.h"
 #include "sessions/user_intercom_summary.h"
 #include "values/arg_list.h"
@@ -12,14 +12,8 @@ namespace client_server_protocol {
 // A user's intercom summary in five elements: [Int64 user id, Int64List rooms to receive audio
 // from, to stream audio to, to receive camera from, to stream camera to]. The room lists are
 // read sorted and without repeats. The debug text shows the summary's own text.
-template <FieldName Name> struct UserIntercomSummaryField {
-    using Type = UserIntercomSummary;
-    using Element = UserIntercomSummary;
-    static constexpr qint64 elementCount = 5;
-
-    static UserIntercomSummary nullValue() { return UserIntercomSummary(); }
-    static UserIntercomSummary nullElement() { return UserIntercomSummary(); }
-
+template <FieldName Name>
+struct UserIntercomSummaryField : ElementGroupField<UserIntercomSummary, Name, 5> {
     static bool readElement(const ArgList &args, qint64 index, UserIntercomSummary *element)
     {
         qint64 userId = 0;
@@ -38,12 +32,6 @@ template <FieldName Name> struct UserIntercomSummaryField {
         return true;
     }
 
-    static bool convert(const UserIntercomSummary &element, UserIntercomSummary *value)
-    {
-        *value = element;
-        return true;
-    }
-
     static void append(ArgList &args, const UserIntercomSummary &value)
     {
         args.appendInt64(value.userId());
@@ -51,11 +39,6 @@ template <FieldName Name> struct UserIntercomSummaryField {
         args.appendInt64List(value.peersToStreamAudioTo().roomIds());
         args.appendInt64List(value.peersToReceiveCameraFrom().roomIds());
         args.appendInt64List(value.peersToStreamCameraTo().roomIds());
-    }
-
-    static void addText(ToStringBuilder &builder, const UserIntercomSummary &value)
-    {
-        addFieldText<FieldText::Text, Name>(builder, value);
     }
 };
 
