@@ -180,7 +180,7 @@ private:
     static bool roundTrip(NativeTestClient *client)
     {
         client->send(PingRequest(client->nextRequestId(), 0, 0));
-        return bool(client->takeMessage(NetworkMessageType(NetworkMessageType::PingResponse)));
+        return bool(client->takeMessage(NetworkMessageType::PingResponse));
     }
 
     InProcessProcessor m_bed;
