@@ -33,6 +33,20 @@ std::unique_ptr<Message> take(test_support::NativeTestClient &client,
     return std::unique_ptr<Message>(static_cast<Message *>(client.takeMessage(type).release()));
 }
 
+// Sends the request and takes the next response of its class; null on timeout.
+template <class Response, class Request>
+std::unique_ptr<Response> ask(test_support::NativeTestClient &client, const Request &request)
+{
+    client.send(request);
+    return take<Response>(client, Response().type());
+}
+
+// The error text of the answer; "no answer" without one.
+template <class Response> QString errorText(const std::unique_ptr<Response> &response)
+{
+    return response ? response->error().errorText() : QStringLiteral("no answer");
+}
+
 // The status of binding the client's connection to the session id; -1 without an answer.
 inline client_server_protocol::InitConnectionResponse::Status
 bindConnection(test_support::NativeTestClient &client, const QByteArray &userSessionId)

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "records/room.h"
+#include "wire/response_error.h"
+
+#include <QString>
+
+#include <memory>
+
+namespace network_message_processor_impl {
+
+// The answer to a request that created a room, from the room read back after the creation:
+// its id, or an error when the store does not hold it.
+template <class Response>
+std::unique_ptr<Response> createdRoomResponse(qint32 requestId, const Room &readBack)
+{
+    if (readBack.isNull()) {
+        return std::make_unique<Response>(requestId,
+                                          client_server_protocol::ResponseError(
+                                              QStringLiteral("Cannot create room in database.")));
+    }
+    return std::make_unique<Response>(requestId, client_server_protocol::ResponseError(),
+                                      readBack.roomId());
+}
+
+} // namespace network_message_processor_impl
