@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dao/room_dao.h"
+#include "dao/server_property_dao.h"
 #include "dao/user_dao.h"
 #include "dao/user_to_room_relation_dao.h"
 #include "messages/connection/handshake_response.h"
@@ -9,6 +10,7 @@
 #include "messages/connection/login_response.h"
 #include "native_test_client.h"
 #include "records/room.h"
+#include "records/server_property.h"
 #include "records/user.h"
 #include "records/user_to_room_relation.h"
 #include "server_process.h"
@@ -88,6 +90,11 @@ public:
         properties.setIsModerator(isModerator);
         storage()->userToRoomRelationDao()->insertOrReplaceUserToRoomRelation(
             UserToRoomRelation(userId, roomId, properties));
+    }
+
+    void addServerProperty(const ServerProperty &serverProperty)
+    {
+        storage()->serverPropertyDao()->insertOrReplaceServerProperty(serverProperty);
     }
 
     // The stored data is written first. False when the server does not listen.
