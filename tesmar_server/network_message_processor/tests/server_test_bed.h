@@ -71,11 +71,12 @@ public:
     }
 
     void addUser(qint64 userId, const QString &userName, bool isAdmin = false,
-                 UserStatus status = UserStatus::Active)
+                 UserStatus status = UserStatus::Active,
+                 const UserProperties &properties = UserProperties())
     {
         storage()->userDao()->insertOrReplaceUser(User(userId, userName,
                                                        User::calculatePasswordHash(kPassword),
-                                                       status, isAdmin, UserProperties(), 1, 1));
+                                                       status, isAdmin, properties, 1, 1));
     }
 
     void addRoom(qint64 roomId, RoomType roomType = RoomType::Public)
