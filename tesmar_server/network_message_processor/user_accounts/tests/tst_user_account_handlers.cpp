@@ -1,3 +1,5 @@
+#include "messages/synchronisation/users_by_user_ids_request.h"
+#include "messages/synchronisation/users_by_user_ids_response.h"
 #include "messages/user_administration/create_user_request.h"
 #include "messages/user_administration/create_user_response.h"
 #include "messages/user_administration/force_user_to_change_its_password_request.h"
@@ -8,6 +10,8 @@
 #include "messages/user_administration/set_user_name_response.h"
 #include "messages/user_administration/set_user_password_request.h"
 #include "messages/user_administration/set_user_password_response.h"
+#include "messages/user_administration/set_user_profile_fields_request.h"
+#include "messages/user_administration/set_user_profile_fields_response.h"
 #include "messages/user_administration/set_user_status_request.h"
 #include "messages/user_administration/set_user_status_response.h"
 #include "options/directory_server_options.h"
@@ -201,6 +205,50 @@ private slots:
                      SetUserStatusRequest(client.nextRequestId(), carol, UserStatus::Suspended))),
                  QString());
         QVERIFY(!logsIn(m_bed, "carol", kNewPassword));
+    }
+
+    void profileFields_data()
+    {
+        QTest::addColumn<QStringList>("emailAddresses");
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("three") << QStringList({"a@example.org", "b@example.org", "c@example.org"})
+                               << "a@example.org";
+        QTest::newRow("none") << QStringList() << QString();
+    }
+
+    // The profile fields are replaced, the first e-mail address only; the personal permissions
+    // and the account flags stay.
+    void profileFields()
+    {
+        QFETCH(QStringList, emailAddresses);
+        QFETCH(QString, stored);
+        NativeTestClient &client = *m_alice;
+        const auto read = [&] {
+            const auto response = ask<UsersByUserIdsResponse>(
+                client, UsersByUserIdsRequest(client.nextRequestId(), {dave}));
+            return response ? response->users().userById(dave) : User();
+        };
+        const User before = read();
+        QVERIFY(!before.isNull());
+        UserProperties fields;
+        fields.setFirstName(QStringLiteral("David"));
+        fields.setDateOfBirth(QDate(1990, 4, 2));
+        fields.setPhoneNumbers({QStringLiteral("+1 555 0199")});
+        fields.setEmailAddresses(emailAddresses);
+        fields.setIsUserForcedToChangeItsPassword(true);
+        fields.setPersonalGlobalPermissions(GlobalPermissions::allDenied());
+        QCOMPARE(errorText(ask<SetUserProfileFieldsResponse>(
+                     client, SetUserProfileFieldsRequest(client.nextRequestId(), dave, fields))),
+                 QString());
+        UserProperties expected = fields;
+        expected.setEmailAddress(stored);
+        expected.setIsUserForcedToChangeItsPassword(
+            before.properties().isUserForcedToChangeItsPassword());
+        expected.setPersonalGlobalPermissions(before.properties().personalGlobalPermissions());
+        const User after = read();
+        QCOMPARE(after.properties(), expected);
+        QCOMPARE(after.properties().emailAddresses(), QStringList({stored}));
+        QCOMPARE(after.userName(), before.userName());
     }
 
     // With a directory server nobody's password is reset.
