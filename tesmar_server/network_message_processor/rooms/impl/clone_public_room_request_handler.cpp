@@ -40,11 +40,11 @@ std::unique_ptr<Response> ClonePublicRoomRequestHandler::handle()
         relations.append(UserToRoomRelation(relation.userId(), roomId, properties));
     }
     const qint64 now = QDateTime::currentMSecsSinceEpoch();
-    roomEngine->createRoom(
-        Room(roomId, RoomType::Public, m_request.clonedRoomName(), RoomProperties(), now, now),
-        UserToRoomRelationSet(relations));
+    const Room room(roomId, RoomType::Public, m_request.clonedRoomName(), RoomProperties(), now,
+                    now);
+    roomEngine->createRoom(room, UserToRoomRelationSet(relations));
     return createdRoomResponse<ClonePublicRoomResponse>(m_request.requestId(),
-                                                        roomEngine->roomById(roomId));
+                                                        roomEngine->roomById(roomId), room);
 }
 
 } // namespace network_message_processor_impl

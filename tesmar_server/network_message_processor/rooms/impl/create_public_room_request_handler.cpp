@@ -32,10 +32,11 @@ std::unique_ptr<Response> CreatePublicRoomRequestHandler::handle()
     const qint64 now = QDateTime::currentMSecsSinceEpoch();
     UserToRoomRelationProperties properties;
     properties.setIsModerator(true);
+    const Room room(roomId, RoomType::Public, m_request.roomName(), RoomProperties(), now, now);
     roomEngine->createRoom(
-        Room(roomId, RoomType::Public, m_request.roomName(), RoomProperties(), now, now),
-        UserToRoomRelationSet({UserToRoomRelation(userId(), roomId, properties)}));
-    return createdRoomResponse<CreatePublicRoomResponse>(requestId, roomEngine->roomById(roomId));
+        room, UserToRoomRelationSet({UserToRoomRelation(userId(), roomId, properties)}));
+    return createdRoomResponse<CreatePublicRoomResponse>(requestId, roomEngine->roomById(roomId),
+                                                         room);
 }
 
 } // namespace network_message_processor_impl

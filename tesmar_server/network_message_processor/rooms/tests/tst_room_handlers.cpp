@@ -20,6 +20,7 @@
 
 using namespace client_server_protocol;
 using processor_test::ask;
+using processor_test::roomById;
 using processor_test::roomMembers;
 using processor_test::roomsByIds;
 using processor_test::ServerTestBed;
@@ -197,6 +198,26 @@ private slots:
         QVERIFY(relations.relation(alice, roomId).properties().isModerator());
         QVERIFY(relations.relation(bob, roomId).properties().isModerator());
         QVERIFY(!relations.relation(carol, roomId).properties().isModerator());
+    }
+
+    // The first id the server gives a room is that of a stored room, which the store keeps: an
+    // error, not the stored room's id.
+    void cloneUnderTakenId()
+    {
+        ServerTestBed bed;
+        bed.addUser(alice, QStringLiteral("alice"), true);
+        bed.addRoom(1);
+        bed.addMember(alice, 1, true);
+        QVERIFY(bed.start());
+        auto client = bed.login(QStringLiteral("alice"));
+        QVERIFY(client);
+        const auto response = ask<ClonePublicRoomResponse>(
+            *client, ClonePublicRoomRequest(client->nextRequestId(), 1, "Copy"));
+        QVERIFY(response);
+        QCOMPARE(response->error().errorCode(), ResponseErrorCode::CommonError);
+        QCOMPARE(response->error().errorText(), "Cannot create room in database.");
+        QCOMPARE(response->createdRoomId(), -1);
+        QCOMPARE(roomById(*client, 1).roomName(), "room1");
     }
 
     // Only rooms of the requester, each with all its members.
