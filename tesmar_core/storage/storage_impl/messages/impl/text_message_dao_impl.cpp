@@ -3,6 +3,7 @@
 #include "plumbing/impl/dao_query.h"
 #include "plumbing/impl/entity_id_counter_dao_impl.h"
 #include "plumbing/impl/entity_id_reads.h"
+#include "plumbing/impl/sqlite_statement.h"
 #include "util/text_util.h"
 
 #include <QVariant>
@@ -73,22 +74,22 @@ qint64 TextMessageDaoImpl::nextTextMessageId()
 
 void TextMessageDaoImpl::insertTextMessage(const TextMessage &textMessage)
 {
-    QSqlQuery *query = m_needs->preparedQuery(
+    // On every new message: bound on the connection itself.
+    SqliteStatement *insert = m_needs->sqliteStatement(
         "INSERT INTO TEXT_MESSAGE (TEXT_MESSAGE_ID, USER_ID, ROOM_ID, PARENT_TEXT_MESSAGE_ID, "
         "TEXT_MESSAGE_TYPE, TEXT_MARKUP_TYPE, TEXT_MESSAGE_TEXT, PROPERTIES, CREATED_UTC_MILLIS, "
         "LAST_MODIFIED_UTC_MILLIS) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
-    query->bindValue(0, textMessage.textMessageId());
-    query->bindValue(1, textMessage.userId());
-    query->bindValue(2, textMessage.roomId());
-    query->bindValue(3, textMessage.parentTextMessageId());
-    query->bindValue(4, textMessage.textMessageType().toInt());
-    query->bindValue(5, textMessage.textMarkupType().toInt());
-    query->bindValue(6, textBytes(textMessage.text()));
-    query->bindValue(7, textMessage.properties().toByteArray());
-    query->bindValue(8, textMessage.createdUtcMillis());
-    query->bindValue(9, textMessage.lastModifiedUtcMillis());
-    executeQuery(*query, STORAGE_HERE);
-    query->finish();
+    insert->bindInt64(0, textMessage.textMessageId(), STORAGE_HERE);
+    insert->bindInt64(1, textMessage.userId(), STORAGE_HERE);
+    insert->bindInt64(2, textMessage.roomId(), STORAGE_HERE);
+    insert->bindInt64(3, textMessage.parentTextMessageId(), STORAGE_HERE);
+    insert->bindInt64(4, textMessage.textMessageType().toInt(), STORAGE_HERE);
+    insert->bindInt64(5, textMessage.textMarkupType().toInt(), STORAGE_HERE);
+    insert->bindBlob(6, textBytes(textMessage.text()), STORAGE_HERE);
+    insert->bindBlob(7, textMessage.properties().toByteArray(), STORAGE_HERE);
+    insert->bindInt64(8, textMessage.createdUtcMillis(), STORAGE_HERE);
+    insert->bindInt64(9, textMessage.lastModifiedUtcMillis(), STORAGE_HERE);
+    insert->execute(STORAGE_HERE);
 }
 
 void TextMessageDaoImpl::updateTextMessage(const TextMessage &textMessage)
@@ -154,6 +155,16 @@ TextMessage TextMessageDaoImpl::findTextMessageByTextMessageId(qint64 textMessag
     query->bindValue(0, textMessageId);
     executeQuery(*query, STORAGE_HERE);
     return readRecord<TextMessage>(*query, rowToTextMessage, STORAGE_HERE);
+}
+
+bool TextMessageDaoImpl::hasTextMessage(qint64 textMessageId)
+{
+    // The text of the find, so the connection runs and traces the same statement; the row is
+    // not read.
+    SqliteStatement *find =
+        m_needs->sqliteStatement("SELECT * FROM TEXT_MESSAGE WHERE TEXT_MESSAGE_ID = ?");
+    find->bindInt64(0, textMessageId, STORAGE_HERE);
+    return find->hasRow(STORAGE_HERE);
 }
 
 TextMessage TextMessageDaoImpl::lastTextMessageByUserIdAndRoomId(qint64 userId, qint64 roomId)
