@@ -1,0 +1,41 @@
+#pragma once
+
+#include "messages/presence_and_calls/ping_scores_request.h"
+#include "native_test_client.h"
+
+#include <QList>
+
+#include <memory>
+
+namespace processor_test {
+
+// The messages the client receives before the answer to a read-only request sent now. The
+// server answers it after everything it queued to the client earlier, so an event missing
+// here was not sent. The list ends with a null entry when the answer does not come.
+inline std::vector<std::unique_ptr<client_server_protocol::NetworkMessage>>
+messagesBeforeAnswer(test_support::NativeTestClient &client)
+{
+    using namespace client_server_protocol;
+    client.send(PingScoresRequest(client.nextRequestId()));
+    std::vector<std::unique_ptr<NetworkMessage>> messages;
+    while (auto message = client.takeMessage()) {
+        if (message->type() == NetworkMessageType::PingScoresResponse)
+            return messages;
+        messages.push_back(std::move(message));
+    }
+    messages.push_back(nullptr);
+    return messages;
+}
+
+// The types of messagesBeforeAnswer; Unknown for a missing answer.
+inline QList<client_server_protocol::NetworkMessageType>
+typesBeforeAnswer(test_support::NativeTestClient &client)
+{
+    QList<client_server_protocol::NetworkMessageType> types;
+    for (const auto &message : messagesBeforeAnswer(client))
+        types.append(message ? message->type()
+                             : client_server_protocol::NetworkMessageType::Unknown);
+    return types;
+}
+
+} // namespace processor_test
