@@ -4,6 +4,8 @@
 #include "native_test_client.h"
 
 #include <QList>
+#include <QMap>
+#include <QString>
 
 #include <memory>
 
@@ -37,5 +39,42 @@ typesBeforeAnswer(test_support::NativeTestClient &client)
                              : client_server_protocol::NetworkMessageType::Unknown);
     return types;
 }
+
+// Clients by name, for tests that look at what each of them receives.
+class NamedClients
+{
+public:
+    // Null when the client is null.
+    test_support::NativeTestClient *add(const QString &name,
+                                        std::unique_ptr<test_support::NativeTestClient> client)
+    {
+        if (client == nullptr)
+            return nullptr;
+        m_owned.push_back(std::move(client));
+        m_byName.insert(name, m_owned.back().get());
+        return m_owned.back().get();
+    }
+
+    test_support::NativeTestClient &operator()(const QString &name) const
+    {
+        return *m_byName.value(name);
+    }
+    const QMap<QString, test_support::NativeTestClient *> &byName() const { return m_byName; }
+
+    // Reads away what every client received so far; false when one got no answer.
+    bool drain() const
+    {
+        for (test_support::NativeTestClient *client : m_byName) {
+            if (typesBeforeAnswer(*client).contains(
+                    client_server_protocol::NetworkMessageType::Unknown))
+                return false;
+        }
+        return true;
+    }
+
+private:
+    std::vector<std::unique_ptr<test_support::NativeTestClient>> m_owned;
+    QMap<QString, test_support::NativeTestClient *> m_byName;
+};
 
 } // namespace processor_test

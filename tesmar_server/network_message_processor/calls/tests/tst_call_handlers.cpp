@@ -29,6 +29,7 @@
 
 using namespace client_server_protocol;
 using processor_test::messagesBeforeAnswer;
+using processor_test::NamedClients;
 using processor_test::ServerTestBed;
 using processor_test::take;
 using processor_test::typesBeforeAnswer;
@@ -67,14 +68,12 @@ private slots:
             m_bed.addMember(userId, 10);
         QVERIFY(m_bed.start());
         for (const QString &name : QStringList{"2a", "2b", "3a", "3b", "4"}) {
-            m_owned.push_back(m_bed.login(QStringLiteral("user") + name.at(0)));
-            QVERIFY(m_owned.back());
-            m_clients.insert(name, m_owned.back().get());
+            QVERIFY(m_clients.add(name, m_bed.login(QStringLiteral("user") + name.at(0))));
         }
-        drain();
+        QVERIFY(m_clients.drain());
     }
 
-    void cleanup() { drain(); }
+    void cleanup() { QVERIFY(m_clients.drain()); }
 
     void startCallRefused_data()
     {
@@ -179,7 +178,7 @@ private slots:
         QCOMPARE(answerText<SendScreenVideoFrameResponse>(
                      sender, NetworkMessageType::SendScreenVideoFrameResponse, requestId),
                  QString());
-        for (auto it = m_clients.cbegin(); it != m_clients.cend(); ++it) {
+        for (auto it = m_clients.byName().cbegin(); it != m_clients.byName().cend(); ++it) {
             const auto messages = messagesBeforeAnswer(*it.value());
             if (!receivers.contains(it.key())) {
                 QCOMPARE(messages.size(), size_t(0));
@@ -274,17 +273,10 @@ private slots:
     }
 
 private:
-    NativeTestClient &client(const QString &name) { return *m_clients.value(name); }
-
-    void drain()
-    {
-        for (NativeTestClient *c : std::as_const(m_clients))
-            QVERIFY(!typesBeforeAnswer(*c).contains(NetworkMessageType::Unknown));
-    }
+    NativeTestClient &client(const QString &name) { return m_clients(name); }
 
     ServerTestBed m_bed;
-    QMap<QString, NativeTestClient *> m_clients;
-    std::vector<std::unique_ptr<NativeTestClient>> m_owned;
+    NamedClients m_clients;
 };
 
 QTEST_GUILESS_MAIN(TestCallHandlers)

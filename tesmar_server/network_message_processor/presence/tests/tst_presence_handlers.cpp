@@ -22,6 +22,7 @@
 
 using namespace client_server_protocol;
 using processor_test::messagesBeforeAnswer;
+using processor_test::NamedClients;
 using processor_test::ServerTestBed;
 using processor_test::take;
 using processor_test::typesBeforeAnswer;
@@ -69,13 +70,10 @@ private slots:
             m_bed.addMember(userId, 10);
         QVERIFY(m_bed.start());
         for (const QString &name : QStringList{"admin", "bob", "carol", "dave"}) {
-            m_owned.push_back(m_bed.login(name));
-            QVERIFY(m_owned.back());
-            m_clients.insert(name, m_owned.back().get());
+            QVERIFY(m_clients.add(name, m_bed.login(name)));
         }
         // The logins' own presence changes are not looked at.
-        for (NativeTestClient *client : std::as_const(m_clients))
-            QVERIFY(!typesBeforeAnswer(*client).contains(NetworkMessageType::Unknown));
+        QVERIFY(m_clients.drain());
     }
 
     void presenceStatuses_data()
@@ -101,7 +99,7 @@ private slots:
         QFETCH(QString, requester);
         QFETCH(QList<qint64>, askedIds);
         QFETCH(StatusMap, expected);
-        NativeTestClient &client = *m_clients.value(requester);
+        NativeTestClient &client = m_clients(requester);
         const qint32 requestId = client.nextRequestId();
         client.send(PresenceStatusesRequest(requestId, FlatSet<qint64>(askedIds)));
         const auto response =
@@ -114,9 +112,9 @@ private slots:
     // A chosen status and the idle state reach the related users once per change.
     void presenceChoiceAndIdleState()
     {
-        NativeTestClient &bob = *m_clients.value("bob");
-        NativeTestClient &carol = *m_clients.value("carol");
-        NativeTestClient &dave = *m_clients.value("dave");
+        NativeTestClient &bob = m_clients("bob");
+        NativeTestClient &carol = m_clients("carol");
+        NativeTestClient &dave = m_clients("dave");
 
         bob.send(SetIdleStateRequest(bob.nextRequestId(), true));
         QVERIFY(take<SetIdleStateResponse>(bob, NetworkMessageType::SetIdleStateResponse));
@@ -159,7 +157,7 @@ private slots:
     {
         QFETCH(QByteArray, settingsBytes);
         QFETCH(QString, errorText);
-        NativeTestClient &carol = *m_clients.value("carol");
+        NativeTestClient &carol = m_clients("carol");
         ArgList args;
         args.appendInt32(carol.nextRequestId());
         args.appendByteArray(settingsBytes);
@@ -225,8 +223,7 @@ private slots:
 
 private:
     ServerTestBed m_bed;
-    QMap<QString, NativeTestClient *> m_clients;
-    std::vector<std::unique_ptr<NativeTestClient>> m_owned;
+    NamedClients m_clients;
 };
 
 QTEST_GUILESS_MAIN(TestPresenceHandlers)
