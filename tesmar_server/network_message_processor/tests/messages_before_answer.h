@@ -3,9 +3,11 @@
 #include "messages/presence_and_calls/ping_scores_request.h"
 #include "native_test_client.h"
 
+#include <QDebug>
 #include <QList>
 #include <QMap>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
@@ -70,6 +72,29 @@ public:
                 return false;
         }
         return true;
+    }
+
+    // What each client received so far: one message of the type for each receiver, nothing
+    // for the others. The receivers' messages by name, or none with a warning when a client
+    // received something else.
+    template <class Message>
+    QMap<QString, Message> oneEach(const QStringList &receivers,
+                                   client_server_protocol::NetworkMessageType type) const
+    {
+        QMap<QString, Message> received;
+        bool isAsExpected = true;
+        for (auto it = m_byName.cbegin(); it != m_byName.cend(); ++it) {
+            const auto messages = messagesBeforeAnswer(*it.value());
+            const bool isReceiver = receivers.contains(it.key());
+            if (messages.size() != (isReceiver ? 1 : 0) ||
+                (isReceiver && (!messages.front() || messages.front()->type() != type))) {
+                qWarning().noquote() << "Unexpected messages at" << it.key();
+                isAsExpected = false;
+            } else if (isReceiver) {
+                received.insert(it.key(), static_cast<const Message &>(*messages.front()));
+            }
+        }
+        return isAsExpected ? received : QMap<QString, Message>();
     }
 
 private:

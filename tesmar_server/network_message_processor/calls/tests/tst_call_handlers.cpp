@@ -178,16 +178,10 @@ private slots:
         QCOMPARE(answerText<SendScreenVideoFrameResponse>(
                      sender, NetworkMessageType::SendScreenVideoFrameResponse, requestId),
                  QString());
-        for (auto it = m_clients.byName().cbegin(); it != m_clients.byName().cend(); ++it) {
-            const auto messages = messagesBeforeAnswer(*it.value());
-            if (!receivers.contains(it.key())) {
-                QCOMPARE(messages.size(), size_t(0));
-                continue;
-            }
-            QCOMPARE(messages.size(), size_t(1));
-            QVERIFY(messages.front());
-            QCOMPARE(messages.front()->type(), NetworkMessageType::ScreenVideoFrameEvent);
-            const auto &event = static_cast<const ScreenVideoFrameEvent &>(*messages.front());
+        const auto events = m_clients.oneEach<ScreenVideoFrameEvent>(
+            receivers, NetworkMessageType::ScreenVideoFrameEvent);
+        QCOMPARE(events.keys(), receivers);
+        for (const ScreenVideoFrameEvent &event : events) {
             QCOMPARE(event.roomId(), 10);
             QCOMPARE(event.screenPublisherUserId(), 2);
             QCOMPARE(event.screenVideoFrameData(), frame);

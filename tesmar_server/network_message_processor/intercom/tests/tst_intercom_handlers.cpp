@@ -14,6 +14,7 @@
 
 using namespace client_server_protocol;
 using processor_test::messagesBeforeAnswer;
+using processor_test::NamedClients;
 using processor_test::ServerTestBed;
 using processor_test::take;
 using processor_test::typesBeforeAnswer;
@@ -59,13 +60,10 @@ private slots:
             m_bed.addMember(userId, 10);
         m_bed.addMember(2, 20);
         QVERIFY(m_bed.start());
-        for (qint64 userId = 2; userId <= 4; ++userId) {
-            m_clients.push_back(m_bed.login(QStringLiteral("user%1").arg(userId)));
-            QVERIFY(m_clients.back());
-            // The clients' slots are by user id: 2 at index 0.
-        }
-        for (const auto &client : m_clients)
-            QVERIFY(!typesBeforeAnswer(*client).contains(NetworkMessageType::Unknown));
+        for (qint64 userId = 2; userId <= 4; ++userId)
+            QVERIFY(m_clients.add(QString::number(userId),
+                                  m_bed.login(QStringLiteral("user%1").arg(userId))));
+        QVERIFY(m_clients.drain());
     }
 
     // Rooms without the permission (30: not a member) are dropped; the same summary again
@@ -138,26 +136,23 @@ private slots:
         QVERIFY(response);
         QCOMPARE(response->requestId(), requestId);
         QCOMPARE(response->error().errorCode(), ResponseErrorCode::NoError);
-        for (qint64 userId = 2; userId <= 4; ++userId) {
-            const auto messages = messagesBeforeAnswer(client(userId));
-            if (!receiverIds.contains(userId)) {
-                QCOMPARE(messages.size(), size_t(0));
-                continue;
-            }
-            QCOMPARE(messages.size(), size_t(1));
-            QVERIFY(messages.front());
-            QCOMPARE(messages.front()->type(), NetworkMessageType::NudgeEvent);
-            const auto &event = static_cast<const NudgeEvent &>(*messages.front());
+        QStringList receivers;
+        for (const qint64 userId : receiverIds)
+            receivers.append(QString::number(userId));
+        const auto events =
+            m_clients.oneEach<NudgeEvent>(receivers, NetworkMessageType::NudgeEvent);
+        QCOMPARE(events.keys(), receivers);
+        for (const NudgeEvent &event : events) {
             QCOMPARE(event.roomId(), 10);
             QCOMPARE(event.senderUserId(), 2);
         }
     }
 
 private:
-    NativeTestClient &client(qint64 userId) { return *m_clients.at(userId - 2); }
+    NativeTestClient &client(qint64 userId) { return m_clients(QString::number(userId)); }
 
     ServerTestBed m_bed;
-    std::vector<std::unique_ptr<NativeTestClient>> m_clients;
+    NamedClients m_clients;
 };
 
 QTEST_GUILESS_MAIN(TestIntercomHandlers)

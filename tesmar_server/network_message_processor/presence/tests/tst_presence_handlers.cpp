@@ -25,7 +25,6 @@ using processor_test::messagesBeforeAnswer;
 using processor_test::NamedClients;
 using processor_test::ServerTestBed;
 using processor_test::take;
-using processor_test::typesBeforeAnswer;
 using test_support::NativeTestClient;
 
 using StatusMap = QMap<qint64, PresenceStatus>;

@@ -14,7 +14,6 @@
 
 using namespace client_server_protocol;
 using processor_test::bindConnection;
-using processor_test::messagesBeforeAnswer;
 using processor_test::NamedClients;
 using processor_test::ServerTestBed;
 using processor_test::take;
@@ -108,20 +107,14 @@ private slots:
         QVERIFY(response->serverUtcTimestampInMillis() >= before);
         QVERIFY(response->serverUtcTimestampInMillis() <= QDateTime::currentMSecsSinceEpoch());
 
+        const auto events = m_clients.oneEach<SvcVideoFrameEvent>(
+            receivers, NetworkMessageType::SvcVideoFrameEvent);
+        QCOMPARE(events.keys(), receivers);
         QHash<QString, qint64> eventIds;
-        for (auto it = m_clients.byName().cbegin(); it != m_clients.byName().cend(); ++it) {
-            const auto messages = messagesBeforeAnswer(*it.value());
-            if (!receivers.contains(it.key())) {
-                QCOMPARE(messages.size(), size_t(0));
-                continue;
-            }
-            QCOMPARE(messages.size(), size_t(1));
-            QVERIFY(messages.front());
-            QCOMPARE(messages.front()->type(), NetworkMessageType::SvcVideoFrameEvent);
-            const auto &event = static_cast<const SvcVideoFrameEvent &>(*messages.front());
-            QCOMPARE(event.senderUserId(), 2);
-            QCOMPARE(event.svcVideoFrame().toString(), frame(7).toString());
-            eventIds.insert(it.key(), event.svcVideoFrameEventId());
+        for (auto it = events.cbegin(); it != events.cend(); ++it) {
+            QCOMPARE(it->senderUserId(), 2);
+            QCOMPARE(it->svcVideoFrame().toString(), frame(7).toString());
+            eventIds.insert(it.key(), it->svcVideoFrameEventId());
         }
         QCOMPARE(eventIds.value("3a"), eventIds.value("3b"));
 
