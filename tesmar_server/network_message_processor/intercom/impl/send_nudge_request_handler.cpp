@@ -4,6 +4,7 @@
 #include "engine.h"
 #include "messages/presence_and_calls/nudge_event.h"
 #include "messages/presence_and_calls/send_nudge_response.h"
+#include "push_notifications/send_nudge_push_notifications.h"
 #include "rooms/user_to_room_relation_engine.h"
 #include "server/tesmar_server.h"
 #include "tcp_connection_list.h"
@@ -31,6 +32,7 @@ std::unique_ptr<Response> SendNudgeRequestHandler::handle()
         if (members.contains(nudgedUserId))
             finder.byUserId(nudgedUserId).sendToClients(event);
     }
+    sendNudgePushNotifications(context(), m_request.roomId(), userId(), m_request.userIds());
     return std::make_unique<SendNudgeResponse>(m_request.requestId(), ResponseError());
 }
 
