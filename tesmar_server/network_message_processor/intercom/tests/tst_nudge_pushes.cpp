@@ -1,8 +1,7 @@
 #include "messages/presence_and_calls/nudge_event.h"
 #include "messages/presence_and_calls/send_nudge_request.h"
 #include "messages/presence_and_calls/send_nudge_response.h"
-#include "network_message_processor.h"
-#include "tests/fan_out_test_bed.h"
+#include "tests/fan_out_processor_bed.h"
 #include "tests/server_test_bed.h"
 
 #include <QtTest>
@@ -19,11 +18,7 @@ class TestNudgePushes : public QObject
 private slots:
     void pushesToNudgedMembersWithTokens()
     {
-        fan_out_test::FanOutTestBed bed;
-        QObject owner;
-        auto *processor = new NetworkMessageProcessor(&bed.server(), &owner);
-        connect(&bed.server(), &TesmarServer::networkMessage, processor,
-                &NetworkMessageProcessor::onNetworkMessage);
+        processor_test::FanOutProcessorBed bed;
         for (qint64 userId = 2; userId <= 4; ++userId)
             bed.addUser(userId, QStringLiteral("user%1").arg(userId));
         bed.addMember(2, 10);
