@@ -1,12 +1,9 @@
-#include "engine_test_support.h"
 #include "messages/synchronisation/text_message_id_to_last_modified_request.h"
 #include "messages/synchronisation/text_message_id_to_last_modified_response.h"
 #include "messages/synchronisation/text_message_summary_checksums_request.h"
 #include "messages/synchronisation/text_message_summary_checksums_response.h"
 #include "messages/synchronisation/users_to_rooms_chart_request.h"
 #include "messages/synchronisation/users_to_rooms_chart_response.h"
-#include "messages/text_messages/create_text_message_request.h"
-#include "messages/text_messages/create_text_message_response.h"
 #include "messages/text_messages/latest_text_messages_in_room_request.h"
 #include "messages/text_messages/latest_text_messages_in_room_response.h"
 #include "messages/text_messages/text_message_pages_request.h"
@@ -15,9 +12,7 @@
 #include "messages/text_messages/text_messages_in_room_response.h"
 #include "messages/text_messages/text_messages_request.h"
 #include "messages/text_messages/text_messages_response.h"
-#include "server/tesmar_server.h"
-#include "server/tesmar_server_config.h"
-#include "tests/server_test_bed.h"
+#include "tests/text_message_test_steps.h"
 #include "text_message_reads/impl/text_messages_in_room_request_handler.h"
 #include "text_messages/text_message_engine.h"
 
@@ -25,6 +20,8 @@
 #include <QtTest>
 
 using namespace client_server_protocol;
+using processor_test::ask;
+using processor_test::InProcessServer;
 using processor_test::ServerTestBed;
 using processor_test::take;
 using test_support::NativeTestClient;
@@ -41,19 +38,9 @@ constexpr qint64 kEmptyRoom = 30;
 // Three messages that together do not fit into one frame.
 constexpr qint64 kLargeRoom = 40;
 
-template <class Response>
-std::unique_ptr<Response> ask(NativeTestClient &client, const Request &request)
-{
-    client.send(request);
-    return take<Response>(client, Response().type());
-}
-
 QList<qint64> idsOf(const TextMessageSet &textMessages)
 {
-    QList<qint64> ids;
-    for (const TextMessage &textMessage : textMessages)
-        ids << textMessage.textMessageId();
-    return ids;
+    return processor_test::textMessageIds(textMessages);
 }
 
 } // namespace
@@ -67,11 +54,7 @@ private:
     qint64 create(NativeTestClient &client, qint64 roomId, qint64 parentTextMessageId = 0,
                   const QString &text = QStringLiteral("hello"))
     {
-        const auto response = ask<CreateTextMessageResponse>(
-            client, CreateTextMessageRequest(client.nextRequestId(), roomId, parentTextMessageId,
-                                             TextMessageType::Regular, TextMarkupType::TextPlain,
-                                             text, QByteArray()));
-        return response ? response->createdTextMessageId() : -2;
+        return processor_test::createTextMessage(client, roomId, parentTextMessageId, text);
     }
 
     ServerTestBed m_bed;
@@ -82,20 +65,14 @@ private:
     QList<qint64> m_replies;
     qint64 m_bobMessage = 0;
     // The same team room in an engine of the test's own.
-    std::unique_ptr<engine_test::TestEngine> m_engine;
-    std::unique_ptr<TesmarServer> m_server;
+    std::unique_ptr<InProcessServer> m_inProcess;
     QList<qint64> m_inProcessTopLevel;
     QList<qint64> m_inProcessReplies;
 
     std::unique_ptr<TextMessagesInRoomResponse> inRoom(const TextMessagesInRoomRequest &request)
     {
-        auto *handler =
-            new network_message_processor_impl::TextMessagesInRoomRequestHandler(request);
-        handler->init(kAlice, m_server.get(), QByteArray(), QByteArray());
-        std::unique_ptr<Response> response;
-        connect(handler, &RequestHandler::responseCreated, this,
-                [&response](Response *created) { response.reset(created); });
-        handler->process();
+        std::unique_ptr<Response> response = m_inProcess->run(
+            new network_message_processor_impl::TextMessagesInRoomRequestHandler(request), kAlice);
         return std::unique_ptr<TextMessagesInRoomResponse>(
             dynamic_cast<TextMessagesInRoomResponse *>(response.release()));
     }
@@ -103,6 +80,8 @@ private:
 private slots:
     void initTestCase()
     {
+        // Made first: making it blocks the event loop for a while.
+        m_inProcess = std::make_unique<InProcessServer>();
         m_bed.addUser(kAlice, QStringLiteral("alice"));
         m_bed.addUser(kBob, QStringLiteral("bob"));
         m_bed.addUser(kCarol, QStringLiteral("carol"));
@@ -125,8 +104,7 @@ private slots:
         for (const qint64 id : m_topLevel + m_replies + QList<qint64>{m_bobMessage})
             QVERIFY(id > 0);
 
-        m_engine = std::make_unique<engine_test::TestEngine>();
-        StorageCache *storage = m_engine->storage();
+        StorageCache *storage = m_inProcess->testEngine().storage();
         storage->userDao()->insertOrReplaceUser(User(kAlice, QStringLiteral("alice"), QByteArray(),
                                                      UserStatus::Active, false, UserProperties(), 1,
                                                      1));
@@ -136,7 +114,7 @@ private slots:
             storage->userToRoomRelationDao()->insertOrReplaceUserToRoomRelation(
                 UserToRoomRelation(kAlice, roomId, UserToRoomRelationProperties()));
         }
-        TextMessageEngine *textMessages = m_engine->engine()->textMessageEngine();
+        TextMessageEngine *textMessages = m_inProcess->testEngine().engine()->textMessageEngine();
         const auto createInProcess = [&](qint64 parentTextMessageId) {
             return textMessages->createTextMessage(
                 kAlice, kTeamRoom, parentTextMessageId, TextMessageType::Regular,
@@ -147,8 +125,6 @@ private slots:
         m_inProcessReplies << createInProcess(m_inProcessTopLevel.at(1))
                            << createInProcess(m_inProcessTopLevel.at(1));
         QVERIFY(!textMessages->textMessageById(m_inProcessReplies.constLast()).isNull());
-        m_server = std::make_unique<TesmarServer>(
-            TesmarServerConfig(HostPort(), false, QString(), 60, 60), m_engine->engine(), nullptr);
     }
 
     // One checksum per room of the requester: over the page checksums, SHA-1 of nothing for
@@ -303,9 +279,10 @@ private slots:
 
         QList<qint64> inProcessIds;
         for (int i = 0; i < 3; ++i) {
-            inProcessIds << m_engine->engine()->textMessageEngine()->createTextMessage(
-                kAlice, kLargeRoom, 0, TextMessageType::Regular, TextMarkupType::TextPlain, text,
-                TextMessageProperties());
+            inProcessIds
+                << m_inProcess->testEngine().engine()->textMessageEngine()->createTextMessage(
+                       kAlice, kLargeRoom, 0, TextMessageType::Regular, TextMarkupType::TextPlain,
+                       text, TextMessageProperties());
         }
         const auto forward = inRoom(TextMessagesInRoomRequest(0, kLargeRoom, 0, 0,
                                                               std::numeric_limits<qint32>::max(),

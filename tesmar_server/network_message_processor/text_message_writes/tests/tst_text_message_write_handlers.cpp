@@ -1,4 +1,3 @@
-#include "engine_test_support.h"
 #include "messages/text_message_attributes/set_issue_status_request.h"
 #include "messages/text_message_attributes/set_issue_status_response.h"
 #include "messages/text_message_attributes/set_issue_type_request.h"
@@ -27,9 +26,7 @@
 #include "messages/text_messages/text_messages_response.h"
 #include "messages/text_messages/update_text_message_request.h"
 #include "messages/text_messages/update_text_message_response.h"
-#include "server/tesmar_server.h"
-#include "server/tesmar_server_config.h"
-#include "tests/server_test_bed.h"
+#include "tests/text_message_test_steps.h"
 #include "text_message_writes/impl/clear_chat_history_request_handler.h"
 #include "text_message_writes/impl/set_issue_assignees_request_handler.h"
 #include "text_message_writes/impl/set_issue_status_request_handler.h"
@@ -46,6 +43,8 @@
 #include <functional>
 
 using namespace client_server_protocol;
+using processor_test::ask;
+using processor_test::InProcessServer;
 using processor_test::ServerTestBed;
 using processor_test::take;
 using namespace network_message_processor_impl;
@@ -61,13 +60,6 @@ constexpr qint64 kTeamRoom = 10;
 constexpr qint64 kCarolRoom = 20;
 constexpr qint64 kEarliestReadUtcMillis = 1658610000000;
 
-template <class Response>
-std::unique_ptr<Response> ask(NativeTestClient &client, const Request &request)
-{
-    client.send(request);
-    return take<Response>(client, Response().type());
-}
-
 qint64 now()
 {
     return QDateTime::currentMSecsSinceEpoch();
@@ -81,14 +73,9 @@ class TestTextMessageWriteHandlers : public QObject
     Q_OBJECT
 
 private:
-    qint64 create(NativeTestClient &client, qint64 roomId, qint64 parentTextMessageId = 0,
-                  const QString &text = QStringLiteral("hello"))
+    qint64 create(NativeTestClient &client, qint64 roomId, qint64 parentTextMessageId = 0)
     {
-        const auto response = ask<CreateTextMessageResponse>(
-            client, CreateTextMessageRequest(client.nextRequestId(), roomId, parentTextMessageId,
-                                             TextMessageType::Regular, TextMarkupType::TextPlain,
-                                             text, TextMessageProperties().toByteArray()));
-        return response ? response->createdTextMessageId() : -2;
+        return processor_test::createTextMessage(client, roomId, parentTextMessageId);
     }
 
     // As alice reads them.
@@ -111,11 +98,14 @@ private:
     std::unique_ptr<NativeTestClient> m_bob;
     std::unique_ptr<NativeTestClient> m_carol;
     std::unique_ptr<NativeTestClient> m_dave;
+    // Made first: making it blocks the event loop for a while.
+    std::unique_ptr<InProcessServer> m_inProcess;
     int m_inProcessEventCount = 0;
 
 private slots:
     void initTestCase()
     {
+        m_inProcess = std::make_unique<InProcessServer>();
         m_bed.addUser(kAlice, QStringLiteral("alice"));
         m_bed.addUser(kBob, QStringLiteral("bob"));
         m_bed.addUser(kCarol, QStringLiteral("carol"));
@@ -138,7 +128,8 @@ private slots:
     void createTextMessage()
     {
         const qint64 before = now();
-        const qint64 textMessageId = create(*m_alice, kTeamRoom, 0, QStringLiteral("first"));
+        const qint64 textMessageId =
+            processor_test::createTextMessage(*m_alice, kTeamRoom, 0, QStringLiteral("first"));
         QVERIFY(textMessageId > 0);
         const TextMessage textMessage = stored(textMessageId);
         QCOMPARE(textMessage.text(), QStringLiteral("first"));
@@ -485,19 +476,13 @@ private:
         return [request] { return new Handler(request); };
     }
 
-    // Over an engine of its own, as alice; counts the engine events until a while later.
+    // As alice, in-process; counts the engine events of the run and of the while after it.
     std::unique_ptr<Response> handleInProcess(RequestHandler *handler)
     {
-        const std::unique_ptr<RequestHandler> owned(handler);
-        engine_test::TestEngine engine;
-        TesmarServer server(TesmarServerConfig(HostPort(), false, QString(), 60, 60),
-                            engine.engine(), nullptr);
-        owned->init(kAlice, &server, QByteArray(), QByteArray());
-        QTest::qWait(100);
-        engine.takeEvents();
-        std::unique_ptr<Response> response = owned->handle();
+        m_inProcess->testEngine().takeEvents();
+        std::unique_ptr<Response> response = m_inProcess->run(handler, kAlice);
         QTest::qWait(300);
-        m_inProcessEventCount = int(engine.takeEvents().size());
+        m_inProcessEventCount = int(m_inProcess->testEngine().takeEvents().size());
         return response;
     }
 
