@@ -1,3 +1,4 @@
+#include "messages/change_events/text_message_created_event.h"
 #include "messages/text_message_attributes/set_issue_status_request.h"
 #include "messages/text_message_attributes/set_issue_status_response.h"
 #include "messages/text_message_attributes/set_issue_type_request.h"
@@ -138,6 +139,14 @@ private slots:
             textMessage.properties().textMessageReadTimestamps().readUtcMillisByUserId();
         QCOMPARE(reads.keys(), QList<qint64>{kAlice});
         QVERIFY(reads.value(kAlice) >= before);
+
+        // The other member hears of it; a non-member does not.
+        const auto event =
+            take<TextMessageCreatedEvent>(*m_bob, NetworkMessageType::TextMessageCreatedEvent);
+        QVERIFY(event);
+        QCOMPARE(event->textMessage().textMessageId(), textMessageId);
+        QCOMPARE(event->textMessage().text(), QStringLiteral("first"));
+        QCOMPARE(m_carol->takeMessage(NetworkMessageType::TextMessageCreatedEvent, 200), nullptr);
     }
 
     void createTextMessageRefused_data()
