@@ -10,7 +10,9 @@
 #include "presence/presence_status_manager.h"
 #include "push_notification_sender.h"
 #include "sessions/user_session.h"
+#include "sessions/user_session_info_watcher.h"
 #include "sessions/user_session_pool.h"
+#include "sessions/user_session_preserver.h"
 #include "ssl_certificate.h"
 #include "tcp_connection.h"
 #include "tcp_connection_pool.h"
@@ -38,8 +40,10 @@ TesmarServer::TesmarServer(const TesmarServerConfig &config, Engine *engine, QOb
     m_healthProbe = new TesmarServerHealthProbe(m_engine, m_config.attachmentsDir(), this);
     m_sslCertificateManager = new SslCertificateManager(m_engine, this);
     qRegisterMetaType<NetworkMessagePointer>();
-    // Then the session info watcher and preserver, the engine event handler and the permission
-    // change watchers; then the UDP processor, its handler and the directory synchroniser.
+    new UserSessionInfoWatcher(this, this);
+    new UserSessionPreserver(this, this);
+    // Then the engine event handler and the permission change watchers; then the UDP processor,
+    // its handler and the directory synchroniser.
 
     m_tlsHandshakeRelay = new TlsHandshakeRelay(this);
     connect(m_tlsHandshakeRelay, &TlsHandshakeRelay::socketEncrypted, this,
