@@ -18,11 +18,23 @@
 #include "tcp_connection_pool.h"
 #include "tcp_listener.h"
 #include "tls/ssl_certificate_manager.h"
+#include "udp/udp_datagram_processor_handler.h"
+#include "udp_datagram_processor.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDebug>
 #include <QTcpSocket>
+
+namespace {
+
+void quitWithCode1()
+{
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(), [] { QCoreApplication::exit(1); }, Qt::QueuedConnection);
+}
+
+} // namespace
 
 TesmarServer::TesmarServer(const TesmarServerConfig &config, Engine *engine, QObject *parent)
     : QObject(parent)
@@ -42,8 +54,11 @@ TesmarServer::TesmarServer(const TesmarServerConfig &config, Engine *engine, QOb
     qRegisterMetaType<NetworkMessagePointer>();
     new UserSessionInfoWatcher(this, this);
     new UserSessionPreserver(this, this);
-    // Then the engine event handler and the permission change watchers; then the UDP processor,
-    // its handler and the directory synchroniser.
+    // Then the engine event handler and the permission change watchers.
+    m_udpDatagramProcessor = new UdpDatagramProcessor(this);
+    m_udpDatagramProcessorHandler =
+        new UdpDatagramProcessorHandler(m_udpDatagramProcessor, this, this);
+    // Then the directory synchroniser.
 
     m_tlsHandshakeRelay = new TlsHandshakeRelay(this);
     connect(m_tlsHandshakeRelay, &TlsHandshakeRelay::socketEncrypted, this,
@@ -55,6 +70,12 @@ TesmarServer::TesmarServer(const TesmarServerConfig &config, Engine *engine, QOb
             &TesmarServer::onUserSessionUdpCryptKeyChanged, Qt::DirectConnection);
     connect(m_sslCertificateManager, &SslCertificateManager::changed, this,
             &TesmarServer::restartTcpUdpListeners, Qt::DirectConnection);
+    // The processor has logged the port.
+    connect(m_udpDatagramProcessor, &UdpDatagramProcessor::udpListenerRestarted, this,
+            [](quint16, bool isListening) {
+                if (!isListening)
+                    quitWithCode1();
+            });
 }
 
 TesmarServer::~TesmarServer()
@@ -83,12 +104,11 @@ void TesmarServer::restartTcpUdpListeners()
     if (!m_tcpListener->isListening()) {
         // The listener has logged why.
         delete std::exchange(m_tcpListener, nullptr);
-        QMetaObject::invokeMethod(
-            QCoreApplication::instance(), [] { QCoreApplication::exit(1); }, Qt::QueuedConnection);
+        quitWithCode1();
         return;
     }
     connect(m_tcpListener, &TcpListener::newConnection, this, &TesmarServer::onNewConnection);
-    // The UDP processor restarts on the listener's port here.
+    m_udpDatagramProcessor->restartUdpListener(m_tcpListener->serverPort());
 }
 
 void TesmarServer::onNewConnection(QTcpSocket *socket)

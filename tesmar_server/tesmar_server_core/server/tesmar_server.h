@@ -20,6 +20,7 @@ class TcpListener;
 class TesmarServerHealthProbe;
 class TlsHandshakeRelay;
 class UdpDatagramProcessor;
+class UdpDatagramProcessorHandler;
 class UserSession;
 class UserSessionPool;
 
@@ -51,6 +52,11 @@ public:
         return m_intercomSummaryManager;
     }
     UdpDatagramProcessor *udpDatagramProcessor() const { return m_udpDatagramProcessor; }
+    // Changes made with the engine's signals blocked are sent to the relay through it.
+    UdpDatagramProcessorHandler *udpDatagramProcessorHandler() const
+    {
+        return m_udpDatagramProcessorHandler;
+    }
     // Null until the first restartTcpUdpListeners, and after one that could not listen.
     TcpListener *tcpListener() const { return m_tcpListener; }
     CallManager *callManager() const { return m_callManager; }
@@ -72,8 +78,8 @@ signals:
     void httpRequest(QTcpSocket *socket);
 
 public slots:
-    // Opens the port, or reopens it on the port already bound. A port that cannot be opened
-    // ends the event loop with code 1.
+    // Opens the port, TCP and UDP, or reopens it on the port already bound. A port that cannot
+    // be opened ends the event loop with code 1.
     void restartTcpUdpListeners();
     void onNewConnection(QTcpSocket *socket);
     void onNetworkMessage(const client_server_protocol::NetworkMessage &message,
@@ -90,6 +96,7 @@ private:
     PresenceStatusManager *m_presenceStatusManager = nullptr;
     IntercomSummaryManager *m_intercomSummaryManager = nullptr;
     UdpDatagramProcessor *m_udpDatagramProcessor = nullptr;
+    UdpDatagramProcessorHandler *m_udpDatagramProcessorHandler = nullptr;
     TcpListener *m_tcpListener = nullptr;
     CallManager *m_callManager = nullptr;
     PushNotificationSender *m_pushNotificationSender = nullptr;

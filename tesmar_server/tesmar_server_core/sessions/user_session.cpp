@@ -9,6 +9,7 @@
 #include "tcp_connection_pool.h"
 #include "timers/green_timer.h"
 #include "users/user_engine.h"
+#include "video/svc_video_quality_manager.h"
 #include "wire/network_message.h"
 
 #include <QDateTime>
@@ -46,6 +47,7 @@ UserSession::UserSession(qint64 userId, const QByteArray &userSessionId,
     , m_isClientSignedByProductionCertificate(isClientSignedByProductionCertificate)
     , m_server(server)
     , m_expirer(new UserSessionExpirer(this))
+    , m_svcVideoQualityManager(new SvcVideoQualityManager(this))
     , m_remoteControlAccessKeeper(new RemoteControlAccessKeeper(server, m_userSessionId))
     , m_userIntercomSummary(emptyUserIntercomSummary())
     , m_clientDeviceToken(clientDeviceToken)

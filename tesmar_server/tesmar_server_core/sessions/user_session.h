@@ -14,6 +14,7 @@
 class GreenTimer;
 class RemoteControlAccessKeeper;
 class ServerContext;
+class SvcVideoQualityManager;
 class UserSessionExpirer;
 
 // One logged-in client of one user, kept by UserSessionPool and bound to the connections the
@@ -44,6 +45,8 @@ public:
     }
     ServerContext *server() const { return m_server; }
     UserSessionExpirer *expirer() const { return m_expirer; }
+    // Shapes the camera frames this session receives.
+    SvcVideoQualityManager *svcVideoQualityManager() const { return m_svcVideoQualityManager; }
     RemoteControlAccessKeeper *remoteControlAccessKeeper() const
     {
         return m_remoteControlAccessKeeper;
@@ -110,6 +113,7 @@ private:
     bool m_isClientSignedByProductionCertificate;
     ServerContext *m_server;
     UserSessionExpirer *m_expirer;
+    SvcVideoQualityManager *m_svcVideoQualityManager;
     RemoteControlAccessKeeper *m_remoteControlAccessKeeper;
     UserSessionSettings m_userSessionSettings;
     bool m_isIdle = false;

@@ -5,6 +5,7 @@
 #include "options/self_signed_ssl_certificate_options.h"
 #include "server_process.h"
 #include "storage_impl.h"
+#include "udp_audio_test_client.h"
 #include "wait_until.h"
 
 #include <QFile>
@@ -12,6 +13,7 @@
 #include <QRegularExpression>
 #include <QSslKey>
 #include <QTcpServer>
+#include <QUdpSocket>
 #include <QtTest>
 
 #include <memory>
@@ -20,6 +22,8 @@ using client_server_protocol::HandshakeRequest;
 using client_server_protocol::NetworkMessageType;
 using test_support::NativeTestClient;
 using test_support::ServerProcess;
+using test_support::UdpAudioTestClient;
+using test_support::waitUntil;
 
 namespace {
 
@@ -88,6 +92,30 @@ private slots:
                  1);
     }
 
+    // The audio relay takes the listening port's number on every address: a datagram of no
+    // session reaches it over IPv4 and IPv6.
+    void udpRelayOnTheListeningPort()
+    {
+        ServerProcess server(TESMAR_SERVER_APP_PATH);
+        server.start();
+        const quint16 port = server.waitForPort();
+        QVERIFY2(port != 0, qPrintable(server.output()));
+        const QString line = QStringLiteral("UdpConnection not found by userSessionIdHash");
+        for (const char *address : {"127.0.0.1", "::1"}) {
+            UdpAudioTestClient client{QHostAddress(QString::fromLatin1(address))};
+            QVERIFY(client.isBound());
+            const qsizetype before = server.output().count(line);
+            // Datagrams sent before the socket is bound are lost.
+            QVERIFY2(
+                waitUntil([&] {
+                    client.sendUnknownSession(QHostAddress(QString::fromLatin1(address)), port);
+                    return waitUntil([&] { return server.output().count(line) > before; }, 200);
+                }),
+                qPrintable(server.output()));
+        }
+        QCOMPARE(server.stop(), 0);
+    }
+
     void secondServerOnTheSameStorageIsRefused()
     {
         ServerProcess first(TESMAR_SERVER_APP_PATH);
@@ -119,6 +147,9 @@ private slots:
         QTest::newRow("port in use")
             << QStringList{"--listen", "127.0.0.1:%PORT%", "--storage-dir", "%DIR%"}
             << "Cannot listen on 127.0.0.1:%PORT%. Error from QTcpServer: ";
+        QTest::newRow("UDP port in use")
+            << QStringList{"--listen", "127.0.0.1:%UDPPORT%", "--storage-dir", "%DIR%"}
+            << "Failed to bind UDP socket to port: %UDPPORT%";
     }
 
     void badStartsEndWithCode1()
@@ -128,13 +159,20 @@ private slots:
         QTcpServer taken;
         QVERIFY(taken.listen(QHostAddress::LocalHost));
         const QString port = QString::number(taken.serverPort());
+        // A UDP port held without address sharing; its TCP port is free.
+        QUdpSocket udpTaken;
+        QVERIFY(udpTaken.bind(QHostAddress::Any, 0, QAbstractSocket::DontShareAddress));
+        const QString udpPort = QString::number(udpTaken.localPort());
         ServerProcess server(TESMAR_SERVER_APP_PATH);
         for (QString &argument : arguments)
-            argument.replace("%PORT%", port).replace("%DIR%", server.storageDir());
+            argument.replace("%PORT%", port)
+                .replace("%UDPPORT%", udpPort)
+                .replace("%DIR%", server.storageDir());
         server.startWithArguments(arguments);
         QCOMPARE(server.waitForExit(), 1);
-        QVERIFY2(server.output().contains(message.replace("%PORT%", port)),
-                 qPrintable(server.output()));
+        QVERIFY2(
+            server.output().contains(message.replace("%PORT%", port).replace("%UDPPORT%", udpPort)),
+            qPrintable(server.output()));
     }
 
     // The self-signed identity is made on the first start, stored, and served again later.

@@ -14,8 +14,10 @@
 #include "test_certificates.h"
 #include "tests/in_process_server.h"
 #include "tls/ssl_certificate_manager.h"
+#include "udp_datagram_processor.h"
 #include "wait_until.h"
 
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -54,8 +56,8 @@ private slots:
         QVERIFY(server.tcpListener() == nullptr);
     }
 
-    // A new identity reopens the port that the first listener obtained for port 0; connections
-    // already open keep theirs.
+    // A new identity reopens the port that the first listener obtained for port 0, TCP and UDP;
+    // connections already open keep theirs.
     void newIdentityKeepsThePort()
     {
         QTemporaryDir folder;
@@ -65,6 +67,8 @@ private slots:
         TesmarServer &server = inProcess.server();
         const quint16 port = inProcess.port();
         QVERIFY(port != 0);
+        QSignalSpy udpRestarts(server.udpDatagramProcessor(),
+                               &UdpDatagramProcessor::udpListenerRestarted);
         const SslCertificate selfSigned = server.sslCertificateManager()->sslCertificate();
         QList<NetworkMessageType> received;
         connect(&server, &TesmarServer::networkMessage, this,
@@ -104,6 +108,9 @@ private slots:
         before.send(PingRequest(2, 0, 0));
         QVERIFY(waitUntil([&] { return received.size() == 2; }));
         QVERIFY(before.isConnected());
+        QVERIFY(waitUntil([&] { return udpRestarts.size() == 3; }));
+        for (const QList<QVariant> &restart : udpRestarts)
+            QCOMPARE(restart, QVariantList({port, true}));
     }
 
     // Each new key goes to the session's most recently bound connection only.

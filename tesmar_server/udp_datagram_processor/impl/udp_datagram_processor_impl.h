@@ -1,0 +1,66 @@
+#pragma once
+
+#include "records/user_to_room_relation_set.h"
+#include "sessions/user_intercom_summary.h"
+
+#include <QAbstractSocket>
+#include <QByteArray>
+#include <QObject>
+#include <QtGlobal>
+
+class QNetworkDatagram;
+class QUdpSocket;
+
+namespace client_server_protocol {
+class TransmitAudioFrameCommand;
+}
+
+namespace udp_datagram_processor_impl {
+
+class UdpConnection;
+class UdpConnectionPool;
+class UdpDatagramDispatcher;
+
+// The relay itself: reads the datagrams of the UDP socket and sends each audio frame, once
+// per listening session, encrypted with that session's key. Lives in the UDP thread.
+class UdpDatagramProcessorImpl : public QObject
+{
+    Q_OBJECT
+
+public:
+    UdpDatagramProcessorImpl();
+    ~UdpDatagramProcessorImpl() override;
+
+    // Closes the socket and binds it again to every address on the port.
+    void restartUdpListener(quint16 port);
+    void setUserToRoomRelations(const UserToRoomRelationSet &userToRoomRelations);
+    void createUdpConnection(qint64 userId, const QByteArray &userSessionId,
+                             const QByteArray &userSessionIdHash);
+    void deleteUdpConnectionByUserSessionId(const QByteArray &userSessionId);
+    // The three setters ignore an unknown session id.
+    void setVoiceEchoEnabled(const QByteArray &userSessionId, bool isVoiceEchoEnabled);
+    void setUdpCryptKey(const QByteArray &userSessionId, const QByteArray &udpCryptKey);
+    void setUserIntercomSummary(const QByteArray &userSessionId,
+                                const UserIntercomSummary &userIntercomSummary);
+
+signals:
+    // The bound port, or the asked one with false.
+    void udpListenerRestarted(quint16 port, bool isListening);
+
+private slots:
+    void onReadyRead();
+    void onSocketError(QAbstractSocket::SocketError socketError);
+
+private:
+    void processDatagram(const QNetworkDatagram &datagram);
+    void
+    onTransmitAudioFrameCommand(const client_server_protocol::TransmitAudioFrameCommand &command,
+                                const UdpConnection &sender,
+                                const QNetworkDatagram &incomingDatagram);
+
+    QUdpSocket *m_socket;
+    UdpConnectionPool *m_udpConnectionPool;
+    UdpDatagramDispatcher *m_udpDatagramDispatcher;
+};
+
+} // namespace udp_datagram_processor_impl
