@@ -107,6 +107,11 @@ QString SlapdServer::rootPassword() const
     return rootSecret;
 }
 
+QString SlapdServer::disconnectingSearchBase() const
+{
+    return QStringLiteral("cn=disconnect,ou=retcodes,") + m_options.suffix;
+}
+
 QString SlapdServer::certificatePath() const
 {
     return path(QStringLiteral("server.crt"));
@@ -151,6 +156,8 @@ bool SlapdServer::prepare()
     conf +=
         QStringLiteral("pidfile %1\nargsfile %2\nmodulepath /usr/lib/ldap\nmoduleload back_mdb\n")
             .arg(path("slapd.pid"), path("slapd.args"));
+    if (m_options.errorEntries)
+        conf += QStringLiteral("moduleload retcode\n");
     conf += QStringLiteral("TLSCertificateFile %1\nTLSCertificateKeyFile %2\n")
                 .arg(certificatePath(), path("server.key"));
     if (m_options.allowUnauthenticatedBind)
@@ -161,6 +168,10 @@ bool SlapdServer::prepare()
     conf +=
         QStringLiteral("access to attrs=userPassword by self write by anonymous auth by * none\n"
                        "access to * by * read\n");
+    if (m_options.errorEntries)
+        conf += QStringLiteral("overlay retcode\nretcode-parent \"ou=retcodes,%1\"\nretcode-indir\n"
+                               "retcode-item \"cn=disconnect\" 0x00 op=search flags=disconnect\n")
+                    .arg(m_options.suffix);
     if (!writeFile(path("slapd.conf"), conf.toUtf8()) ||
         !writeFile(path("root.pw"), rootSecret.toUtf8())) {
         m_errorString = QStringLiteral("Cannot write the configuration");

@@ -20,6 +20,10 @@ public:
         QString suffix = QStringLiteral("dc=example,dc=org");
         // Accepts a bind with a DN and an empty password as an unauthenticated bind.
         bool allowUnauthenticatedBind = false;
+        // An entry of the class errObject ends a search that reaches it with the result code
+        // of its errCode attribute, and a search based at disconnectingSearchBase() drops the
+        // connection, so that tests can have searches end in error results or fail.
+        bool errorEntries = false;
     };
 
     SlapdServer();
@@ -42,6 +46,8 @@ public:
     QString suffix() const { return m_options.suffix; }
     QString rootDn() const;
     QString rootPassword() const;
+    // With Options::errorEntries.
+    QString disconnectingSearchBase() const;
     // The PEM certificate presented on the LDAPS port; being self-signed, also its CA.
     QString certificatePath() const;
     QString errorString() const { return m_errorString; }

@@ -1,6 +1,7 @@
 #include "server/tesmar_server.h"
 
 #include "calls/call_manager.h"
+#include "directory/directory_server_synchronizer.h"
 #include "health/tesmar_server_health_probe.h"
 #include "intake/tcp_socket_receiver.h"
 #include "intake/tls_handshake_relay.h"
@@ -58,7 +59,7 @@ TesmarServer::TesmarServer(const TesmarServerConfig &config, Engine *engine, QOb
     m_udpDatagramProcessor = new UdpDatagramProcessor(this);
     m_udpDatagramProcessorHandler =
         new UdpDatagramProcessorHandler(m_udpDatagramProcessor, this, this);
-    // Then the directory synchroniser.
+    new DirectoryServerSynchronizer(m_engine, this);
 
     m_tlsHandshakeRelay = new TlsHandshakeRelay(this);
     connect(m_tlsHandshakeRelay, &TlsHandshakeRelay::socketEncrypted, this,
