@@ -1,10 +1,12 @@
 #include "permission_watcher.h"
 
+#include "attachments/attachment_engine.h"
 #include "effective_permissions.h"
 #include "engine.h"
 #include "engine_error_texts.h"
 #include "rooms/room_engine.h"
 #include "rooms/user_to_room_relation_engine.h"
+#include "text_messages/text_message_engine.h"
 #include "users/user_engine.h"
 
 #include <QDebug>
@@ -63,9 +65,19 @@ QString PermissionWatcher::userStatusMustBeActiveText()
     return QStringLiteral("UserStatus must be active.");
 }
 
+QString PermissionWatcher::notAttachmentOwnerText()
+{
+    return QStringLiteral("The requester user is not the owner of this attachment");
+}
+
 User PermissionWatcher::requester() const
 {
-    return m_engine->userEngine()->userById(m_requesterUserId);
+    return userById(m_requesterUserId);
+}
+
+User PermissionWatcher::userById(qint64 userId) const
+{
+    return m_engine->userEngine()->userById(userId);
 }
 
 Room PermissionWatcher::roomById(qint64 roomId) const
@@ -101,5 +113,33 @@ std::optional<Permission> PermissionWatcher::checkMembership(qint64 userId, qint
     *relation = membership(userId, roomId);
     if (relation->isNull())
         return denied(userToRoomRelationNotFoundErrorText(userId, roomId));
+    return std::nullopt;
+}
+
+std::optional<Permission> PermissionWatcher::checkTextMessage(qint64 textMessageId,
+                                                              TextMessage *textMessage) const
+{
+    *textMessage = m_engine->textMessageEngine()->textMessageById(textMessageId);
+    if (textMessage->isNull())
+        return denied(textMessageNotFoundErrorText(textMessageId));
+    return std::nullopt;
+}
+
+std::optional<Permission> PermissionWatcher::checkAttachment(qint64 attachmentId,
+                                                             Attachment *attachment) const
+{
+    *attachment = m_engine->attachmentEngine()->attachmentById(attachmentId);
+    if (attachment->isNull())
+        return denied(attachmentNotFoundErrorText(attachmentId));
+    return std::nullopt;
+}
+
+std::optional<Permission>
+PermissionWatcher::textMessageOwnerDecision(const TextMessage &textMessage) const
+{
+    if (isRequesterActiveAdmin() || isRoomModerator(textMessage.roomId()))
+        return granted();
+    if (textMessage.userId() != m_requesterUserId)
+        return denied(QStringLiteral("Requester is not the owner of this text message"));
     return std::nullopt;
 }

@@ -2,7 +2,9 @@
 
 #include "permission.h"
 #include "permissions/room_permissions.h"
+#include "records/attachment.h"
 #include "records/room.h"
+#include "records/text_message.h"
 #include "records/user.h"
 #include "records/user_to_room_relation.h"
 
@@ -53,9 +55,16 @@ protected:
     {
         return Permission(false, explanation);
     }
+    // Granted exactly when the state is Granted.
+    static Permission grantedWhen(PermissionState state)
+    {
+        return Permission(state == PermissionState::Granted, QString());
+    }
     static QString userStatusMustBeActiveText();
+    static QString notAttachmentOwnerText();
 
     User requester() const;
+    User userById(qint64 userId) const;
     Room roomById(qint64 roomId) const;
     UserToRoomRelation membership(qint64 userId, qint64 roomId) const;
     RoomPermissions requesterRoomPermissions(qint64 roomId) const;
@@ -67,6 +76,19 @@ protected:
     // the membership in *relation.
     std::optional<Permission> checkMembership(qint64 userId, qint64 roomId,
                                               UserToRoomRelation *relation) const;
+    std::optional<Permission> checkTextMessage(qint64 textMessageId,
+                                               TextMessage *textMessage) const;
+    std::optional<Permission> checkAttachment(qint64 attachmentId, Attachment *attachment) const;
+
+    // Active administrators and the room's moderators granted, anybody but the author denied;
+    // no value for the author.
+    std::optional<Permission> textMessageOwnerDecision(const TextMessage &textMessage) const;
+
+    // The decision of a watcher of another class for the same requester, built for the moment.
+    template <typename Watcher, typename... Args> Permission nestedPermission(Args... args) const
+    {
+        return Watcher(args..., m_requesterUserId, m_engine, nullptr).permission();
+    }
 
 private:
     const qint64 m_requesterUserId;

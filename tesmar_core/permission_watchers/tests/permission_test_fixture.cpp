@@ -1,11 +1,14 @@
 #include "permission_test_fixture.h"
 
+#include "attachments/attachment_engine.h"
 #include "engine.h"
+#include "engine_error_texts.h"
 #include "log_capture.h"
 #include "rooms/room_engine.h"
 #include "rooms/user_to_room_relation_engine.h"
 #include "server_properties/server_property_engine.h"
 #include "storage_test_support.h"
+#include "text_messages/text_message_engine.h"
 #include "users/user_engine.h"
 
 #include <QTest>
@@ -37,9 +40,9 @@ User fixtureUser(qint64 userId, const char *userName, bool isAdmin, UserStatus s
 }
 
 Room fixtureRoom(qint64 roomId, RoomType roomType, const char *roomName,
-                 const RoomPermissions &specific = RoomPermissions())
+                 const RoomPermissions &specific = RoomPermissions(),
+                 RoomProperties properties = RoomProperties())
 {
-    RoomProperties properties;
     properties.setSpecificRoomPermissions(specific);
     return Room(roomId, roomType, QString::fromLatin1(roomName), properties, 3000 + roomId,
                 4000 + roomId);
@@ -72,11 +75,25 @@ PermissionFixture::PermissionFixture()
     users->createUser(fixtureUser(Member, "member", false, UserStatus::Active,
                                   layer<G>({{G::CanCreatePrivateRoom, Denied}})));
     users->createUser(fixtureUser(Outsider, "outsider", false, UserStatus::Active));
+    users->createUser(
+        fixtureUser(Guest, "guest", false, UserStatus::Active,
+                    layer<G>({{G::CanChangePassword, Denied},
+                              {G::CanSeeOtherUsersPropertiesPersonalDetails, Denied}})));
+    User leaver = fixtureUser(Leaver, "leaver", false, UserStatus::DeletionInProgress,
+                              layer<G>({{G::CanChangePassword, Denied}}));
+    UserProperties leaverProperties = leaver.properties();
+    leaverProperties.setIsUserForcedToChangeItsPassword(true);
+    users->createUser(withChanges(leaver, leaver.status(), leaverProperties));
 
     RoomEngine *rooms = engine->roomEngine();
+    RoomProperties noSelfRemoval;
+    noSelfRemoval.setCanUserSelfRemoveFromThisRoom(false);
+    RoomProperties selfAddition;
+    selfAddition.setCanUserSelfAddToThisRoom(true);
     rooms->createRoom(
         fixtureRoom(Lobby, RoomType::Public, "lobby",
-                    layer<P>({{P::CanShareScreen, Denied}, {P::CanSendNudge, Granted}})),
+                    layer<P>({{P::CanShareScreen, Denied}, {P::CanSendNudge, Granted}}),
+                    noSelfRemoval),
         UserToRoomRelationSet(
             {membership(Admin, Lobby),
              membership(SuspendedAdmin, Lobby, false, layer<P>({{P::CanIntercomTalk, Denied}})),
@@ -84,9 +101,14 @@ PermissionFixture::PermissionFixture()
              membership(Member, Lobby, false,
                         layer<P>({{P::CanShareScreen, Granted},
                                   {P::CanSendNudge, Granted},
-                                  {P::CanIntercomStreamVideo, Denied}}))}));
+                                  {P::CanIntercomStreamVideo, Denied}})),
+             membership(Guest, Lobby, false,
+                        layer<P>({{P::CanEditOrDeleteOwnTextMessagesInMainThread, Denied},
+                                  {P::CanSendTextMessagesInDiscussion, Denied},
+                                  {P::CanChangePropertiesOfUnrelatedIssues, Denied},
+                                  {P::CanCreateMeetings, Denied}}))}));
     rooms->createRoom(
-        fixtureRoom(Team, RoomType::Public, "team"),
+        fixtureRoom(Team, RoomType::Public, "team", RoomPermissions(), selfAddition),
         UserToRoomRelationSet({membership(Moderator, Team, true), membership(Member, Team, true)}));
     rooms->createRoom(
         fixtureRoom(AdminChat, RoomType::Private, "admin chat"),
@@ -97,6 +119,26 @@ PermissionFixture::PermissionFixture()
         UserToRoomRelationSet(
             {membership(Moderator, MemberChat),
              membership(Member, MemberChat, false, layer<P>({{P::CanShareScreen, Granted}}))}));
+
+    TextMessageEngine *textMessages = engine->textMessageEngine();
+    textMessages->createTextMessage(storage_test::testTextMessage(MemberNote, Member, Lobby));
+    textMessages->createTextMessage(storage_test::testTextMessage(GuestNote, Guest, Lobby));
+    textMessages->createTextMessage(
+        storage_test::testTextMessage(GuestReply, Guest, Lobby, MemberNote));
+    const TextMessage note = storage_test::testTextMessage(LobbyIssue, Moderator, Lobby);
+    TextMessageProperties issueProperties = note.properties();
+    issueProperties.setIssueAssignees({Member});
+    textMessages->createTextMessage(
+        TextMessage(note.textMessageId(), note.userId(), note.roomId(), note.parentTextMessageId(),
+                    TextMessageType::Issue, note.textMarkupType(), note.text(), issueProperties,
+                    note.createdUtcMillis(), note.lastModifiedUtcMillis()));
+    textMessages->createTextMessage(storage_test::testTextMessage(ChatNote, Moderator, MemberChat));
+
+    AttachmentEngine *attachments = engine->attachmentEngine();
+    attachments->createAttachment(storage_test::testAttachment(MemberFile, MemberNote, Lobby));
+    attachments->createAttachment(storage_test::testAttachment(GuestFile, GuestNote, Lobby));
+    attachments->createAttachment(storage_test::testAttachment(ReplyFile, GuestReply, Lobby));
+    attachments->createAttachment(storage_test::testAttachment(ChatFile, ChatNote, MemberChat));
     m_test.takeEvents();
 }
 
@@ -168,6 +210,11 @@ Permission granted()
 Permission denied(const QString &explanation)
 {
     return Permission(false, explanation);
+}
+
+QString noMember(qint64 userId, qint64 roomId)
+{
+    return userToRoomRelationNotFoundErrorText(userId, roomId);
 }
 
 QString logged(const QString &text)

@@ -34,6 +34,10 @@ constexpr qint64 Moderator = 3;
 constexpr qint64 Member = 4;
 // In no room.
 constexpr qint64 Outsider = 5;
+// Member of Lobby, who may not change its password nor see other users' personal details.
+constexpr qint64 Guest = 6;
+// Being deleted, in no room; must change its password and may not.
+constexpr qint64 Leaver = 7;
 constexpr qint64 NoUser = 98;
 
 constexpr qint64 Lobby = 11;      // public
@@ -41,6 +45,20 @@ constexpr qint64 Team = 12;       // public
 constexpr qint64 AdminChat = 13;  // private: Admin and Member
 constexpr qint64 MemberChat = 14; // private: Moderator and Member
 constexpr qint64 NoRoom = 99;
+
+// Text messages, each with the attachment of the same name.
+constexpr qint64 MemberNote = 21; // Member's in Lobby
+constexpr qint64 GuestNote = 22;  // Guest's in Lobby
+constexpr qint64 GuestReply = 23; // Guest's in the discussion of MemberNote
+constexpr qint64 LobbyIssue = 24; // Moderator's issue in Lobby, assigned to Member
+constexpr qint64 ChatNote = 25;   // Moderator's in MemberChat
+constexpr qint64 NoTextMessage = 29;
+
+constexpr qint64 MemberFile = 31; // of MemberNote
+constexpr qint64 GuestFile = 32;  // of GuestNote
+constexpr qint64 ReplyFile = 33;  // of GuestReply
+constexpr qint64 ChatFile = 34;   // of ChatNote
+constexpr qint64 NoAttachment = 39;
 } // namespace ids
 
 // A layer with the given states, every other one Inherited (or as in base).
@@ -69,8 +87,12 @@ template <typename Set> Set allGrantedExcept(std::initializer_list<typename Set:
 // - Moderator may create public rooms, Member may not create private rooms;
 // - Lobby denies screen sharing and grants nudges; MemberChat grants screen sharing;
 // - in Lobby, Member grants itself screen sharing and nudges and denies itself camera
-//   streaming, Moderator denies itself screen sharing, SuspendedAdmin intercom talk; in
-//   MemberChat, Member grants itself screen sharing.
+//   streaming, Moderator denies itself screen sharing, SuspendedAdmin intercom talk, Guest
+//   editing its own messages in the main thread (so attaching files to them), writing in
+//   discussions, changing unrelated issues and creating meetings; in MemberChat, Member grants
+//   itself screen sharing;
+// - users may join Team by themselves and may not leave Lobby by themselves;
+// - the text messages and attachments of ids.
 // The events of building it are taken.
 class PermissionFixture
 {
@@ -121,6 +143,8 @@ template <typename Watcher, typename... Args> WatcherFactory watcher(Args... arg
 
 Permission granted();
 Permission denied(const QString &explanation = QString());
+// The denial text of a missing membership.
+QString noMember(qint64 userId, qint64 roomId);
 // A text as a critical line prints it through the stream.
 QString logged(const QString &text);
 

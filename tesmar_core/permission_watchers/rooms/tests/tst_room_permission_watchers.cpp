@@ -5,8 +5,10 @@
 #include "rooms/admin_action_permission_watcher.h"
 #include "rooms/can_call_permission_watcher.h"
 #include "rooms/can_send_nudge_permission_watcher.h"
+#include "rooms/clone_public_room_permission_watcher.h"
 #include "rooms/create_private_room_permission_watcher.h"
 #include "rooms/create_public_room_permission_watcher.h"
+#include "rooms/delete_room_permission_watcher.h"
 #include "rooms/moderate_public_room_permission_watcher.h"
 #include "rooms/read_room_content_permission_watcher.h"
 #include "rooms/room_engine.h"
@@ -26,11 +28,6 @@ using namespace permission_test::ids;
 namespace {
 
 const QString activeStatus = QStringLiteral("UserStatus must be active.");
-
-QString noMember(qint64 userId, qint64 roomId)
-{
-    return userToRoomRelationNotFoundErrorText(userId, roomId);
-}
 
 } // namespace
 
@@ -191,6 +188,38 @@ private slots:
         addDecisionRow("nudge: admin member", watcher<Nudge>(Lobby, Admin), granted());
         addDecisionRow("nudge: private room", watcher<Nudge>(MemberChat, Member), granted());
         addDecisionRow("nudge: admin who is no member", watcher<Nudge>(Team, Admin), denied());
+
+        using Delete = DeleteRoomPermissionWatcher;
+        addDecisionRow("delete room: unknown requester", watcher<Delete>(Lobby, NoUser),
+                       denied(userNotFoundErrorText(NoUser)));
+        addDecisionRow("delete room: suspended admin", watcher<Delete>(Lobby, SuspendedAdmin),
+                       denied(activeStatus));
+        addDecisionRow("delete room: unknown room", watcher<Delete>(NoRoom, Admin),
+                       denied(roomNotFoundErrorText(NoRoom)));
+        addDecisionRow("delete room: admin who is no member", watcher<Delete>(Team, Admin),
+                       granted());
+        addDecisionRow("delete room: no member", watcher<Delete>(Team, Guest),
+                       denied(noMember(Guest, Team)));
+        addDecisionRow("delete room: private room member", watcher<Delete>(MemberChat, Moderator),
+                       granted());
+        addDecisionRow("delete room: public room moderator", watcher<Delete>(Lobby, Moderator),
+                       granted());
+        addDecisionRow("delete room: public room member", watcher<Delete>(Lobby, Member),
+                       denied(QStringLiteral("Moderator or admin rights required")));
+
+        using Clone = ClonePublicRoomPermissionWatcher;
+        addDecisionRow("clone: unknown room", watcher<Clone>(NoRoom, Admin),
+                       denied(roomNotFoundErrorText(NoRoom)));
+        addDecisionRow("clone: private room", watcher<Clone>(AdminChat, Admin),
+                       denied(QStringLiteral("Only Public room can be cloned")));
+        addDecisionRow("clone: admin who is no member", watcher<Clone>(Team, Admin),
+                       denied(noMember(Admin, Team)));
+        addDecisionRow("clone: member who may create public rooms",
+                       watcher<Clone>(Lobby, Moderator), granted());
+        addDecisionRow("clone: member who may not", watcher<Clone>(Lobby, Member),
+                       denied(QStringLiteral("Denied by permission settings.")));
+        addDecisionRow("clone: suspended admin", watcher<Clone>(Lobby, SuspendedAdmin),
+                       denied(QStringLiteral("User status must be active.")));
     }
 
     void decisions() { verifyDecision(m_fixture->engine()); }
