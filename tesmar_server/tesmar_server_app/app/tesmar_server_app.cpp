@@ -9,10 +9,12 @@
 #include "http_request_processor.h"
 #include "logging/application_logger.h"
 #include "logging/event_loop_freeze_logger.h"
+#include "network_message_processor.h"
 #include "server/tesmar_server.h"
 #include "storage_cache.h"
 #include "storage_exception.h"
 #include "storage_impl.h"
+#include "tcp_connection.h"
 
 #include <QDebug>
 #include <QDir>
@@ -58,6 +60,8 @@ TesmarServerApp::~TesmarServerApp()
 {
     delete std::exchange(m_idleDetector, nullptr);
     delete std::exchange(m_httpRequestProcessor, nullptr);
+    // Handlers still at work go before the server they use.
+    delete std::exchange(m_networkMessageProcessor, nullptr);
     delete std::exchange(m_server, nullptr);
     // The storage cache, a child of the engine, writes its snapshot; the store commits.
     m_storageCache = nullptr;
@@ -121,7 +125,9 @@ bool TesmarServerApp::start()
                                                    m_commandLineArgs.webApiSessionTimeoutSec(),
                                                    m_commandLineArgs.mobileSessionTimeoutSec()),
                                 m_engine, this);
-    // The native request processor connects to TesmarServer::networkMessage here.
+    m_networkMessageProcessor = new NetworkMessageProcessor(m_server, this);
+    connect(m_server, &TesmarServer::networkMessage, m_networkMessageProcessor,
+            &NetworkMessageProcessor::onNetworkMessage);
     m_httpRequestProcessor = new HttpRequestProcessor(m_server, this);
     connect(m_server, &TesmarServer::httpRequest, m_httpRequestProcessor,
             &HttpRequestProcessor::onHttpRequest);

@@ -10,6 +10,7 @@
 class Engine;
 class EventLoopFreezeLogger;
 class HttpRequestProcessor;
+class NetworkMessageProcessor;
 class QLockFile;
 class StopSignalWatcher;
 class StorageCache;
@@ -53,6 +54,7 @@ private:
     StorageCache *m_storageCache = nullptr;
     Engine *m_engine = nullptr;
     TesmarServer *m_server = nullptr;
+    NetworkMessageProcessor *m_networkMessageProcessor = nullptr;
     HttpRequestProcessor *m_httpRequestProcessor = nullptr;
     TesmarServerIdleDetector *m_idleDetector = nullptr;
 };

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "permission.h"
+
+#include <QByteArray>
+#include <QObject>
+#include <QSet>
+#include <QtGlobal>
+
+class RequestHandler;
+class TcpConnection;
+class TesmarServer;
+class UserSession;
+
+namespace client_server_protocol {
+class NetworkMessage;
+}
+
+namespace network_message_processor_impl {
+
+class NetworkMessageProcessorStats;
+
+// The dispatch of every decoded client message: pre-login handlers for any connection; then
+// the session of the connection, its expiry clock, the permission rule of the message, and the
+// session handler or inline handling. Answers go to the connection the message came on.
+// Handlers still alive when it goes are deleted with it. Main thread only.
+class NetworkMessageProcessorImpl : public QObject
+{
+public:
+    NetworkMessageProcessorImpl(TesmarServer *context, QObject *parent);
+    ~NetworkMessageProcessorImpl() override;
+
+    TesmarServer *context() const { return m_context; }
+    NetworkMessageProcessorStats *stats() const { return m_stats; }
+
+    void dispatch(const client_server_protocol::NetworkMessage &message, TcpConnection *connection);
+    // A denial is logged at warning level.
+    Permission checkPermission(const client_server_protocol::NetworkMessage &message,
+                               qint64 userId) const;
+    // Keeps the handler until it deletes itself, so that none outlives the processor.
+    void track(RequestHandler *handler);
+
+private:
+    void dispatchMessage(const client_server_protocol::NetworkMessage &message,
+                         TcpConnection *connection);
+    void run(RequestHandler *handler, TcpConnection *connection);
+    static void sendDenial(const client_server_protocol::NetworkMessage &message,
+                           const Permission &permission, TcpConnection *connection);
+
+    TesmarServer *m_context;
+    NetworkMessageProcessorStats *m_stats;
+    QSet<RequestHandler *> m_handlers;
+};
+
+} // namespace network_message_processor_impl

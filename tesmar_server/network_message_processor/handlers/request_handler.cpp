@@ -1,0 +1,70 @@
+#include "handlers/request_handler.h"
+
+#include "server/tesmar_server.h"
+#include "sessions/user_session_pool.h"
+#include "tcp_connection_pool.h"
+#include "wire/response.h"
+
+#include <QMetaMethod>
+
+using client_server_protocol::Response;
+
+RequestHandler::RequestHandler()
+    : QObject(nullptr)
+{
+}
+
+RequestHandler::~RequestHandler() = default;
+
+void RequestHandler::init(qint64 userId, TesmarServer *context, const QByteArray &connectionId,
+                          const QByteArray &userSessionId)
+{
+    m_userId = userId;
+    m_context = context;
+    m_connectionId = connectionId;
+    m_userSessionId = userSessionId;
+}
+
+TcpConnection *RequestHandler::tcpConnection() const
+{
+    if (m_connectionId.isEmpty() || m_context == nullptr)
+        return nullptr;
+    return m_context->tcpConnectionPool()->tcpConnectionById(m_connectionId);
+}
+
+UserSession *RequestHandler::userSession() const
+{
+    if (m_userSessionId.isEmpty() || m_context == nullptr)
+        return nullptr;
+    return m_context->userSessionPool()->userSessionById(m_userSessionId);
+}
+
+void RequestHandler::process()
+{
+    std::unique_ptr<Response> response = handle();
+    if (response != nullptr)
+        emitResponse(response.release());
+    deleteLater();
+}
+
+std::unique_ptr<Response> RequestHandler::handle()
+{
+    return nullptr;
+}
+
+void RequestHandler::finalize(Response *response)
+{
+    if (response != nullptr)
+        emitResponse(response);
+    deleteLater();
+}
+
+void RequestHandler::emitResponse(Response *response)
+{
+    static const QMetaMethod signal = QMetaMethod::fromSignal(&RequestHandler::responseCreated);
+    if (!isSignalConnected(signal)) {
+        delete response;
+        return;
+    }
+    emit responseCreated(response);
+}

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <QByteArray>
+#include <QObject>
+#include <QtGlobal>
+
+#include <memory>
+
+class TcpConnection;
+class TesmarServer;
+class UserSession;
+
+namespace client_server_protocol {
+class Response;
+}
+
+// The base of every request handler: one heap object per request that answers it exactly once
+// through responseCreated and then deletes itself. It keeps the ids of its connection and
+// session, never pointers, and looks them up again when it needs them. Main thread only.
+class RequestHandler : public QObject
+{
+    Q_OBJECT
+
+public:
+    RequestHandler();
+    ~RequestHandler() override;
+
+    // Called once by the creator, right after construction. Pre-login handlers get user id -1
+    // and an empty session id; web API handlers an empty connection id.
+    void init(qint64 userId, TesmarServer *context, const QByteArray &connectionId,
+              const QByteArray &userSessionId);
+
+    qint64 userId() const { return m_userId; }
+    TesmarServer *context() const { return m_context; }
+    const QByteArray &connectionId() const { return m_connectionId; }
+    const QByteArray &userSessionId() const { return m_userSessionId; }
+
+    // Null without a connection id, or when the connection has gone.
+    TcpConnection *tcpConnection() const;
+    // Null without a session id, or when the session has ended.
+    UserSession *userSession() const;
+
+    // Runs the request. The base answers with handle() and deletes the handler later;
+    // asynchronous handlers override it and answer through finalize.
+    virtual void process();
+    // The synchronous answer; null sends nothing.
+    virtual std::unique_ptr<client_server_protocol::Response> handle();
+
+signals:
+    // The receiver takes ownership of the response.
+    void responseCreated(client_server_protocol::Response *response);
+
+public slots:
+    // Answers with the response and deletes the handler later.
+    void finalize(client_server_protocol::Response *response);
+
+private:
+    // A response that nobody receives any more is deleted here.
+    void emitResponse(client_server_protocol::Response *response);
+
+    QByteArray m_connectionId;
+    QByteArray m_userSessionId;
+    qint64 m_userId = -1;
+    TesmarServer *m_context = nullptr;
+};

@@ -1,0 +1,91 @@
+#include "login/impl/login_request_handler.h"
+
+#include "engine.h"
+#include "login/impl/login_via_local_database_routine.h"
+#include "messages/connection/udp_crypt_key_changed_event.h"
+#include "server/tesmar_server.h"
+#include "server_properties/server_property_engine.h"
+#include "sessions/user_session.h"
+#include "tcp_connection.h"
+#include "tcp_connection_pool.h"
+#include "users/user_engine.h"
+
+#include <QDebug>
+#include <QTimer>
+
+using client_server_protocol::LoginRequest;
+using client_server_protocol::LoginResponse;
+
+using client_server_protocol::UdpCryptKeyChangedEvent;
+
+namespace network_message_processor_impl {
+
+LoginRequestHandler::LoginRequestHandler(const LoginRequest &request)
+    : m_request(request)
+{
+}
+
+LoginRequestHandler::~LoginRequestHandler()
+{
+    // A routine still waiting for its answer goes with the handler.
+    delete m_routine.data();
+}
+
+void LoginRequestHandler::process()
+{
+    QTimer::singleShot(0, this, &LoginRequestHandler::startLogin);
+}
+
+void LoginRequestHandler::startLogin()
+{
+    Engine *engine = context()->engine();
+    const User user = engine->userEngine()->userByName(m_request.userName());
+    if (engine->serverPropertyEngine()->directoryServerOptions().isDirectoryServerEnabled() &&
+        (user.isNull() || user.properties().isUserFromDirectoryServer())) {
+        startLoginViaDirectoryServer();
+        return;
+    }
+    auto *routine = new LoginViaLocalDatabaseRoutine(m_request, context());
+    m_routine = routine;
+    connect(routine, &LoginViaLocalDatabaseRoutine::done, this,
+            &LoginRequestHandler::onLoginRoutineDone);
+    routine->startAndDeleteLater();
+}
+
+void LoginRequestHandler::startLoginViaDirectoryServer()
+{
+    qWarning() << "The directory server login is not available; the login is refused.";
+    onLoginRoutineDone(LoginResponse(m_request.requestId(),
+                                     LoginResponseStatus::DirectoryServerUnavailableError,
+                                     QByteArray(), -1, context()->config().isCloudModeEnabled()),
+                       nullptr);
+}
+
+void LoginRequestHandler::onLoginRoutineDone(const LoginResponse &response, UserSession *session)
+{
+    // The answer goes out before the binding and the key.
+    finalize(new LoginResponse(response));
+    if (session == nullptr)
+        return;
+    TcpConnection *connection = tcpConnection();
+    if (connection != nullptr && connection->userSessionId().isEmpty())
+        connection->setUserSessionId(session->userSessionId());
+    const bool isBound =
+        connection != nullptr && connection->userSessionId() == session->userSessionId();
+    const bool isKeptWithoutConnection =
+        session->clientType() == ClientType::Web ||
+        (session->clientType().isMobile() && !session->clientDeviceToken().isEmpty());
+    // A session that no connection can reach, and that nothing keeps, would never end.
+    if (!isBound && !isKeptWithoutConnection &&
+        context()
+            ->tcpConnectionPool()
+            ->tcpConnectionsByUserSessionId(session->userSessionId())
+            .isEmpty()) {
+        session->deleteLater();
+        return;
+    }
+    if (connection != nullptr && !session->udpCryptKey().isEmpty())
+        connection->sendToClient(UdpCryptKeyChangedEvent(session->udpCryptKey()));
+}
+
+} // namespace network_message_processor_impl
