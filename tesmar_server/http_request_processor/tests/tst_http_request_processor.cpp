@@ -1,5 +1,6 @@
 #include "engine_test_support.h"
 #include "http_request_processor.h"
+#include "https_exchange.h"
 #include "records/web_api_access_tokens.h"
 #include "server/tesmar_server.h"
 #include "server_properties/server_property_engine.h"
@@ -38,18 +39,7 @@ private:
     // The whole answer, up to the server's close.
     QByteArray exchange(const QByteArray &request)
     {
-        QSslSocket client;
-        client.setPeerVerifyMode(QSslSocket::VerifyNone);
-        client.connectToHostEncrypted("127.0.0.1", m_server->listeningHostPort().port());
-        if (!waitUntil([&] { return client.isEncrypted(); }))
-            return QByteArray();
-        client.write(request);
-        QByteArray answer;
-        waitUntil([&] {
-            answer += client.readAll();
-            return client.state() == QAbstractSocket::UnconnectedState;
-        });
-        return answer + client.readAll();
+        return test_support::httpsExchange(m_server->listeningHostPort().port(), request);
     }
 
 private slots:

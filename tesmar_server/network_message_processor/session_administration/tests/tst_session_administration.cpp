@@ -1,6 +1,9 @@
 #include "dao/user_session_snapshot_dao.h"
+#include "https_exchange.h"
 #include "messages/connection/init_connection_request.h"
 #include "messages/connection/init_connection_response.h"
+#include "messages/user_administration/renew_web_api_access_token_request.h"
+#include "messages/user_administration/renew_web_api_access_token_response.h"
 #include "messages/user_events/user_session_created_event.h"
 #include "messages/user_events/user_session_deleted_event.h"
 #include "messages/user_sessions/delete_user_session_request.h"
@@ -70,6 +73,24 @@ bool receivesEventFor(NativeTestClient &client, NetworkMessageType type, const Q
         }
     }
     return false;
+}
+
+QByteArray renewToken(NativeTestClient &client, qint64 targetUserId, qint64 expireUtcInMillis)
+{
+    client.send(
+        RenewWebApiAccessTokenRequest(client.nextRequestId(), targetUserId, expireUtcInMillis));
+    const auto response = take<RenewWebApiAccessTokenResponse>(
+        client, NetworkMessageType::RenewWebApiAccessTokenResponse);
+    return response ? response->webApiAccessToken() : QByteArray();
+}
+
+// The status line of a web API request with the token.
+QByteArray webApiStatus(const ServerTestBed &bed, const QByteArray &token)
+{
+    const QByteArray answer = test_support::httpsExchange(
+        bed.port(),
+        "GET /api/v1/users HTTP/1.1\r\nAuthorization: Bearer " + token.toHex() + "\r\n\r\n");
+    return answer.left(answer.indexOf("\r\n"));
 }
 
 QList<UserSessionSnapshot> storedSnapshots(ServerTestBed &bed)
@@ -217,6 +238,35 @@ private slots:
         bob->send(UserSessionInfosRequest(requestId, 1));
         QCOMPARE(ServerTestBed::answerErrorText(*bob, requestId),
                  QStringLiteral("Permission denied."));
+    }
+
+    // A renewed token opens the web API until its expiry; the user's next renewal ends it.
+    // Another user's token is renewed by an administrator only.
+    void webApiAccessTokens()
+    {
+        auto carol = m_bed.login(QStringLiteral("carol"));
+        QVERIFY(carol);
+        const QByteArray first = renewToken(*carol, 1, -1);
+        QCOMPARE(first.size(), 16);
+        QCOMPARE(webApiStatus(m_bed, first), QByteArray("HTTP/1.1 404 Not Found"));
+        const QByteArray second =
+            renewToken(*carol, 1, QDateTime::currentMSecsSinceEpoch() + 3600000);
+        QCOMPARE(second.size(), 16);
+        QCOMPARE(webApiStatus(m_bed, first), QByteArray("HTTP/1.1 401 Unauthorized"));
+        QCOMPARE(webApiStatus(m_bed, second), QByteArray("HTTP/1.1 404 Not Found"));
+        const QByteArray expired = renewToken(*carol, 2, QDateTime::currentMSecsSinceEpoch() - 1);
+        QCOMPARE(expired.size(), 16);
+        QCOMPARE(webApiStatus(m_bed, expired), QByteArray("HTTP/1.1 401 Unauthorized"));
+        QCOMPARE(webApiStatus(m_bed, second), QByteArray("HTTP/1.1 404 Not Found"));
+
+        auto bob = m_bed.login(QStringLiteral("bob"));
+        QVERIFY(bob);
+        const qint32 requestId = bob->nextRequestId();
+        bob->send(RenewWebApiAccessTokenRequest(requestId, 1, -1));
+        QVERIFY(ServerTestBed::answerErrorText(*bob, requestId).startsWith("Permission denied"));
+        QCOMPARE(webApiStatus(m_bed, second), QByteArray("HTTP/1.1 404 Not Found"));
+        for (const QByteArray &token : {first, second, expired})
+            QVERIFY(!m_bed.process().output().contains(QString::fromLatin1(token.toHex())));
     }
 
 private:
