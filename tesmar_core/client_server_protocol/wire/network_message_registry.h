@@ -17,8 +17,10 @@ namespace client_server_protocol {
 // Adding a message class:
 // 1. Build the class as usual: a default constructor giving the null message of its type, a
 //    copy constructor, static fromArgs(const ArgList &) returning the class by value, and
-//    toArgs and toString. The shapes RequestIdOnlyRequest and RequestIdAndErrorResponse are
-//    whole classes; MessageArgs holds the shared writers and the redacted dump for classes
+//    toArgs and toString. A class whose arguments are a fixed list of fields is a
+//    FieldListMessage (messages/shapes/field_list_message.h) or one of the shapes built on it
+//    (RequestIdOnlyRequest, RequestIdAndErrorResponse, SingleIdRequest, ...), which give all of
+//    that; MessageArgs holds the shared writers and the redacted dump for the other classes
 //    that carry secrets.
 // 2. Add one entry to the entry list of its group (a function of the
 //    network_message_registry_impl namespace, one source file per group):

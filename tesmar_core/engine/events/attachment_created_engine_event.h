@@ -1,16 +1,15 @@
 #pragma once
 
-#include "events/engine_event.h"
+#include "events/field_list_engine_event.h"
 #include "records/attachment.h"
 
 // An attachment was created.
-class AttachmentCreatedEngineEvent : public EngineEvent
+class AttachmentCreatedEngineEvent
+    : public FieldListEngineEvent<EngineEventType::AttachmentCreated,
+                                  EventField<Attachment, "m_attachment", EventFieldText::Hidden>>
 {
 public:
-    explicit AttachmentCreatedEngineEvent(const Attachment &attachment);
+    using FieldListEngineEvent::FieldListEngineEvent;
 
-    const Attachment &attachment() const { return m_attachment; }
-
-private:
-    Attachment m_attachment;
+    const Attachment &attachment() const { return field<0>(); }
 };

@@ -1,19 +1,18 @@
 #pragma once
 
-#include "events/engine_event.h"
+#include "events/field_list_engine_event.h"
 
 #include <QtGlobal>
 
 // An attachment was deleted.
-class AttachmentDeletedEngineEvent : public EngineEvent
+class AttachmentDeletedEngineEvent
+    : public FieldListEngineEvent<EngineEventType::AttachmentDeleted,
+                                  EventField<qint64, "m_attachmentId", EventFieldText::Hidden>,
+                                  EventField<qint64, "m_textMessageId", EventFieldText::Hidden>>
 {
 public:
-    AttachmentDeletedEngineEvent(qint64 attachmentId, qint64 textMessageId);
+    using FieldListEngineEvent::FieldListEngineEvent;
 
-    qint64 attachmentId() const { return m_attachmentId; }
-    qint64 textMessageId() const { return m_textMessageId; }
-
-private:
-    qint64 m_attachmentId;
-    qint64 m_textMessageId;
+    qint64 attachmentId() const { return field<0>(); }
+    qint64 textMessageId() const { return field<1>(); }
 };

@@ -1,25 +1,20 @@
 #pragma once
 
-#include "events/engine_event.h"
+#include "events/field_list_engine_event.h"
 #include "records/attachment.h"
 #include "records/attachment_download_task.h"
 
 // A download task was created.
-class AttachmentDownloadTaskCreatedEngineEvent : public EngineEvent
+class AttachmentDownloadTaskCreatedEngineEvent
+    : public FieldListEngineEvent<
+          EngineEventType::AttachmentDownloadTaskCreated,
+          EventField<AttachmentDownloadTask, "m_attachmentDownloadTask.toString()",
+                     EventFieldText::Text>,
+          EventField<Attachment, "m_attachment.toString()", EventFieldText::Text>>
 {
 public:
-    AttachmentDownloadTaskCreatedEngineEvent(const AttachmentDownloadTask &attachmentDownloadTask,
-                                             const Attachment &attachment);
+    using FieldListEngineEvent::FieldListEngineEvent;
 
-    const AttachmentDownloadTask &attachmentDownloadTask() const
-    {
-        return m_attachmentDownloadTask;
-    }
-    const Attachment &attachment() const { return m_attachment; }
-
-    QString toString() const override;
-
-private:
-    AttachmentDownloadTask m_attachmentDownloadTask;
-    Attachment m_attachment;
+    const AttachmentDownloadTask &attachmentDownloadTask() const { return field<0>(); }
+    const Attachment &attachment() const { return field<1>(); }
 };

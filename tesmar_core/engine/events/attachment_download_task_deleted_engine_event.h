@@ -1,22 +1,17 @@
 #pragma once
 
-#include "events/engine_event.h"
+#include "events/field_list_engine_event.h"
 #include "records/attachment_download_task.h"
 
 // A download task was deleted.
-class AttachmentDownloadTaskDeletedEngineEvent : public EngineEvent
+class AttachmentDownloadTaskDeletedEngineEvent
+    : public FieldListEngineEvent<
+          EngineEventType::AttachmentDownloadTaskDeleted,
+          EventField<AttachmentDownloadTask, "m_deletedAttachmentDownloadTask.toString()",
+                     EventFieldText::Text>>
 {
 public:
-    explicit AttachmentDownloadTaskDeletedEngineEvent(
-        const AttachmentDownloadTask &deletedAttachmentDownloadTask);
+    using FieldListEngineEvent::FieldListEngineEvent;
 
-    const AttachmentDownloadTask &deletedAttachmentDownloadTask() const
-    {
-        return m_deletedAttachmentDownloadTask;
-    }
-
-    QString toString() const override;
-
-private:
-    AttachmentDownloadTask m_deletedAttachmentDownloadTask;
+    const AttachmentDownloadTask &deletedAttachmentDownloadTask() const { return field<0>(); }
 };

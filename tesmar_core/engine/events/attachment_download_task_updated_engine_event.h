@@ -1,28 +1,20 @@
 #pragma once
 
-#include "events/engine_event.h"
+#include "events/field_list_engine_event.h"
 #include "records/attachment_download_task.h"
 
 // A stored download task was replaced.
-class AttachmentDownloadTaskUpdatedEngineEvent : public EngineEvent
+class AttachmentDownloadTaskUpdatedEngineEvent
+    : public FieldListEngineEvent<
+          EngineEventType::AttachmentDownloadTaskUpdated,
+          EventField<AttachmentDownloadTask, "m_attachmentDownloadTask.toString()",
+                     EventFieldText::Text>,
+          EventField<AttachmentDownloadTask, "m_oldAttachmentDownloadTask.toString()",
+                     EventFieldText::Text>>
 {
 public:
-    AttachmentDownloadTaskUpdatedEngineEvent(
-        const AttachmentDownloadTask &attachmentDownloadTask,
-        const AttachmentDownloadTask &oldAttachmentDownloadTask);
+    using FieldListEngineEvent::FieldListEngineEvent;
 
-    const AttachmentDownloadTask &attachmentDownloadTask() const
-    {
-        return m_attachmentDownloadTask;
-    }
-    const AttachmentDownloadTask &oldAttachmentDownloadTask() const
-    {
-        return m_oldAttachmentDownloadTask;
-    }
-
-    QString toString() const override;
-
-private:
-    AttachmentDownloadTask m_attachmentDownloadTask;
-    AttachmentDownloadTask m_oldAttachmentDownloadTask;
+    const AttachmentDownloadTask &attachmentDownloadTask() const { return field<0>(); }
+    const AttachmentDownloadTask &oldAttachmentDownloadTask() const { return field<1>(); }
 };

@@ -1,18 +1,17 @@
 #pragma once
 
-#include "events/engine_event.h"
+#include "events/field_list_engine_event.h"
 #include "records/attachment.h"
 
 // A stored attachment was replaced in place.
-class AttachmentUpdatedEngineEvent : public EngineEvent
+class AttachmentUpdatedEngineEvent
+    : public FieldListEngineEvent<EngineEventType::AttachmentUpdated,
+                                  EventField<Attachment, "m_attachment", EventFieldText::Hidden>,
+                                  EventField<Attachment, "m_oldAttachment", EventFieldText::Hidden>>
 {
 public:
-    AttachmentUpdatedEngineEvent(const Attachment &attachment, const Attachment &oldAttachment);
+    using FieldListEngineEvent::FieldListEngineEvent;
 
-    const Attachment &attachment() const { return m_attachment; }
-    const Attachment &oldAttachment() const { return m_oldAttachment; }
-
-private:
-    Attachment m_attachment;
-    Attachment m_oldAttachment;
+    const Attachment &attachment() const { return field<0>(); }
+    const Attachment &oldAttachment() const { return field<1>(); }
 };

@@ -1,22 +1,20 @@
 #pragma once
 
-#include "events/engine_event.h"
+#include "events/field_list_engine_event.h"
 #include "records/attachment.h"
 #include "records/attachment_upload_task.h"
 
 // An upload task was created.
-class AttachmentUploadTaskCreatedEngineEvent : public EngineEvent
+class AttachmentUploadTaskCreatedEngineEvent
+    : public FieldListEngineEvent<
+          EngineEventType::AttachmentUploadTaskCreated,
+          EventField<AttachmentUploadTask, "m_attachmentUploadTask.toString()",
+                     EventFieldText::Text>,
+          EventField<Attachment, "m_attachment.toString()", EventFieldText::Text>>
 {
 public:
-    AttachmentUploadTaskCreatedEngineEvent(const AttachmentUploadTask &attachmentUploadTask,
-                                           const Attachment &attachment);
+    using FieldListEngineEvent::FieldListEngineEvent;
 
-    const AttachmentUploadTask &attachmentUploadTask() const { return m_attachmentUploadTask; }
-    const Attachment &attachment() const { return m_attachment; }
-
-    QString toString() const override;
-
-private:
-    AttachmentUploadTask m_attachmentUploadTask;
-    Attachment m_attachment;
+    const AttachmentUploadTask &attachmentUploadTask() const { return field<0>(); }
+    const Attachment &attachment() const { return field<1>(); }
 };

@@ -1,22 +1,17 @@
 #pragma once
 
-#include "events/engine_event.h"
+#include "events/field_list_engine_event.h"
 #include "records/attachment_upload_task.h"
 
 // An upload task was deleted.
-class AttachmentUploadTaskDeletedEngineEvent : public EngineEvent
+class AttachmentUploadTaskDeletedEngineEvent
+    : public FieldListEngineEvent<
+          EngineEventType::AttachmentUploadTaskDeleted,
+          EventField<AttachmentUploadTask, "m_deletedAttachmentUploadTask.toString()",
+                     EventFieldText::Text>>
 {
 public:
-    explicit AttachmentUploadTaskDeletedEngineEvent(
-        const AttachmentUploadTask &deletedAttachmentUploadTask);
+    using FieldListEngineEvent::FieldListEngineEvent;
 
-    const AttachmentUploadTask &deletedAttachmentUploadTask() const
-    {
-        return m_deletedAttachmentUploadTask;
-    }
-
-    QString toString() const override;
-
-private:
-    AttachmentUploadTask m_deletedAttachmentUploadTask;
+    const AttachmentUploadTask &deletedAttachmentUploadTask() const { return field<0>(); }
 };

@@ -1,24 +1,20 @@
 #pragma once
 
-#include "events/engine_event.h"
+#include "events/field_list_engine_event.h"
 #include "records/attachment_upload_task.h"
 
 // A stored upload task was replaced.
-class AttachmentUploadTaskUpdatedEngineEvent : public EngineEvent
+class AttachmentUploadTaskUpdatedEngineEvent
+    : public FieldListEngineEvent<
+          EngineEventType::AttachmentUploadTaskUpdated,
+          EventField<AttachmentUploadTask, "m_attachmentUploadTask.toString()",
+                     EventFieldText::Text>,
+          EventField<AttachmentUploadTask, "m_oldAttachmentUploadTask.toString()",
+                     EventFieldText::Text>>
 {
 public:
-    AttachmentUploadTaskUpdatedEngineEvent(const AttachmentUploadTask &attachmentUploadTask,
-                                           const AttachmentUploadTask &oldAttachmentUploadTask);
+    using FieldListEngineEvent::FieldListEngineEvent;
 
-    const AttachmentUploadTask &attachmentUploadTask() const { return m_attachmentUploadTask; }
-    const AttachmentUploadTask &oldAttachmentUploadTask() const
-    {
-        return m_oldAttachmentUploadTask;
-    }
-
-    QString toString() const override;
-
-private:
-    AttachmentUploadTask m_attachmentUploadTask;
-    AttachmentUploadTask m_oldAttachmentUploadTask;
+    const AttachmentUploadTask &attachmentUploadTask() const { return field<0>(); }
+    const AttachmentUploadTask &oldAttachmentUploadTask() const { return field<1>(); }
 };

@@ -1,18 +1,16 @@
 #pragma once
 
-#include "events/engine_event.h"
+#include "events/field_list_engine_event.h"
 #include "records/local_data_item.h"
 
 // A local data item was deleted.
-class LocalDataItemDeletedEngineEvent : public EngineEvent
+class LocalDataItemDeletedEngineEvent
+    : public FieldListEngineEvent<
+          EngineEventType::LocalDataItemDeleted,
+          EventField<LocalDataItem, "m_localDataItem.toString()", EventFieldText::Text>>
 {
 public:
-    explicit LocalDataItemDeletedEngineEvent(const LocalDataItem &localDataItem);
+    using FieldListEngineEvent::FieldListEngineEvent;
 
-    const LocalDataItem &localDataItem() const { return m_localDataItem; }
-
-    QString toString() const override;
-
-private:
-    LocalDataItem m_localDataItem;
+    const LocalDataItem &localDataItem() const { return field<0>(); }
 };

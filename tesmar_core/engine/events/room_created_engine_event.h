@@ -1,19 +1,15 @@
 #pragma once
 
-#include "events/engine_event.h"
+#include "events/field_list_engine_event.h"
 
 #include <QtGlobal>
 
 // A room was created.
-class RoomCreatedEngineEvent : public EngineEvent
+class RoomCreatedEngineEvent
+    : public FieldListEngineEvent<EngineEventType::RoomCreated, EventField<qint64, "m_roomId">>
 {
 public:
-    explicit RoomCreatedEngineEvent(qint64 roomId);
+    using FieldListEngineEvent::FieldListEngineEvent;
 
-    qint64 roomId() const { return m_roomId; }
-
-    QString toString() const override;
-
-private:
-    qint64 m_roomId;
+    qint64 roomId() const { return field<0>(); }
 };

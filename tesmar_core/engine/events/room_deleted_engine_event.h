@@ -1,25 +1,21 @@
 #pragma once
 
-#include "events/engine_event.h"
+#include "events/field_list_engine_event.h"
 #include "records/flat_set.h"
 
 #include <QtGlobal>
 
 // A room was deleted with what it held.
-class RoomDeletedEngineEvent : public EngineEvent
+class RoomDeletedEngineEvent
+    : public FieldListEngineEvent<
+          EngineEventType::RoomDeleted, EventField<qint64, "m_roomId">,
+          EventField<FlatSet<qint64>, "m_deletedAttachmentIds.size()", EventFieldText::Size>,
+          EventField<FlatSet<qint64>, "m_usersToNotify">>
 {
 public:
-    RoomDeletedEngineEvent(qint64 roomId, const FlatSet<qint64> &deletedAttachmentIds,
-                           const FlatSet<qint64> &usersToNotify);
+    using FieldListEngineEvent::FieldListEngineEvent;
 
-    qint64 roomId() const { return m_roomId; }
-    const FlatSet<qint64> &deletedAttachmentIds() const { return m_deletedAttachmentIds; }
-    const FlatSet<qint64> &usersToNotify() const { return m_usersToNotify; }
-
-    QString toString() const override;
-
-private:
-    qint64 m_roomId;
-    FlatSet<qint64> m_deletedAttachmentIds;
-    FlatSet<qint64> m_usersToNotify;
+    qint64 roomId() const { return field<0>(); }
+    const FlatSet<qint64> &deletedAttachmentIds() const { return field<1>(); }
+    const FlatSet<qint64> &usersToNotify() const { return field<2>(); }
 };

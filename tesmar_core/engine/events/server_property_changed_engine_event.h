@@ -1,21 +1,18 @@
 #pragma once
 
-#include "events/engine_event.h"
+#include "events/field_list_engine_event.h"
 #include "records/server_property.h"
 
 // A server property was stored with a new value.
-class ServerPropertyChangedEngineEvent : public EngineEvent
+class ServerPropertyChangedEngineEvent
+    : public FieldListEngineEvent<
+          EngineEventType::ServerPropertyChanged,
+          EventField<ServerProperty, "m_serverProperty.toString()", EventFieldText::Text>,
+          EventField<ServerProperty, "m_oldServerProperty.toString()", EventFieldText::Text>>
 {
 public:
-    ServerPropertyChangedEngineEvent(const ServerProperty &serverProperty,
-                                     const ServerProperty &oldServerProperty);
+    using FieldListEngineEvent::FieldListEngineEvent;
 
-    const ServerProperty &serverProperty() const { return m_serverProperty; }
-    const ServerProperty &oldServerProperty() const { return m_oldServerProperty; }
-
-    QString toString() const override;
-
-private:
-    ServerProperty m_serverProperty;
-    ServerProperty m_oldServerProperty;
+    const ServerProperty &serverProperty() const { return field<0>(); }
+    const ServerProperty &oldServerProperty() const { return field<1>(); }
 };

@@ -1,16 +1,15 @@
 #pragma once
 
-#include "events/engine_event.h"
+#include "events/field_list_engine_event.h"
 #include "records/text_message.h"
 
 // A text message was deleted.
-class TextMessageDeletedEngineEvent : public EngineEvent
+class TextMessageDeletedEngineEvent
+    : public FieldListEngineEvent<EngineEventType::TextMessageDeleted,
+                                  EventField<TextMessage, "m_textMessage", EventFieldText::Hidden>>
 {
 public:
-    explicit TextMessageDeletedEngineEvent(const TextMessage &textMessage);
+    using FieldListEngineEvent::FieldListEngineEvent;
 
-    const TextMessage &textMessage() const { return m_textMessage; }
-
-private:
-    TextMessage m_textMessage;
+    const TextMessage &textMessage() const { return field<0>(); }
 };

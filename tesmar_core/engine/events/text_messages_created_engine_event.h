@@ -1,20 +1,18 @@
 #pragma once
 
-#include "events/engine_event.h"
+#include "events/field_list_engine_event.h"
 #include "records/text_message_set.h"
 
 // Text messages were stored.
-class TextMessagesCreatedEngineEvent : public EngineEvent
+class TextMessagesCreatedEngineEvent
+    : public FieldListEngineEvent<
+          EngineEventType::TextMessagesCreated,
+          EventField<TextMessageSet, "m_textMessages.toString()", EventFieldText::Text>,
+          EventField<bool, "m_isNewlyCreated">>
 {
 public:
-    TextMessagesCreatedEngineEvent(const TextMessageSet &textMessages, bool isNewlyCreated);
+    using FieldListEngineEvent::FieldListEngineEvent;
 
-    const TextMessageSet &textMessages() const { return m_textMessages; }
-    bool isNewlyCreated() const { return m_isNewlyCreated; }
-
-    QString toString() const override;
-
-private:
-    TextMessageSet m_textMessages;
-    bool m_isNewlyCreated;
+    const TextMessageSet &textMessages() const { return field<0>(); }
+    bool isNewlyCreated() const { return field<1>(); }
 };

@@ -1,17 +1,16 @@
 #pragma once
 
-#include "events/engine_event.h"
+#include "events/field_list_engine_event.h"
 
 #include <QtGlobal>
 
 // A user read text messages.
-class TextMessagesMarkedAsReadEngineEvent : public EngineEvent
+class TextMessagesMarkedAsReadEngineEvent
+    : public FieldListEngineEvent<EngineEventType::TextMessagesMarkedAsRead,
+                                  EventField<qint64, "m_userId", EventFieldText::Hidden>>
 {
 public:
-    explicit TextMessagesMarkedAsReadEngineEvent(qint64 userId);
+    using FieldListEngineEvent::FieldListEngineEvent;
 
-    qint64 userId() const { return m_userId; }
-
-private:
-    qint64 m_userId;
+    qint64 userId() const { return field<0>(); }
 };

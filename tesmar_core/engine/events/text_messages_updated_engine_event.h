@@ -1,21 +1,18 @@
 #pragma once
 
-#include "events/engine_event.h"
+#include "events/field_list_engine_event.h"
 #include "records/text_message_set.h"
 
 // Stored text messages were replaced.
-class TextMessagesUpdatedEngineEvent : public EngineEvent
+class TextMessagesUpdatedEngineEvent
+    : public FieldListEngineEvent<
+          EngineEventType::TextMessagesUpdated,
+          EventField<TextMessageSet, "m_textMessages.toString()", EventFieldText::Text>,
+          EventField<TextMessageSet, "m_oldTextMessages.toString()", EventFieldText::Text>>
 {
 public:
-    TextMessagesUpdatedEngineEvent(const TextMessageSet &textMessages,
-                                   const TextMessageSet &oldTextMessages);
+    using FieldListEngineEvent::FieldListEngineEvent;
 
-    const TextMessageSet &textMessages() const { return m_textMessages; }
-    const TextMessageSet &oldTextMessages() const { return m_oldTextMessages; }
-
-    QString toString() const override;
-
-private:
-    TextMessageSet m_textMessages;
-    TextMessageSet m_oldTextMessages;
+    const TextMessageSet &textMessages() const { return field<0>(); }
+    const TextMessageSet &oldTextMessages() const { return field<1>(); }
 };

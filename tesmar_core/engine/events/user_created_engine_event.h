@@ -1,17 +1,16 @@
 #pragma once
 
-#include "events/engine_event.h"
+#include "events/field_list_engine_event.h"
 
 #include <QtGlobal>
 
 // A user was created.
-class UserCreatedEngineEvent : public EngineEvent
+class UserCreatedEngineEvent
+    : public FieldListEngineEvent<EngineEventType::UserCreated,
+                                  EventField<qint64, "m_userId", EventFieldText::Hidden>>
 {
 public:
-    explicit UserCreatedEngineEvent(qint64 userId);
+    using FieldListEngineEvent::FieldListEngineEvent;
 
-    qint64 userId() const { return m_userId; }
-
-private:
-    qint64 m_userId;
+    qint64 userId() const { return field<0>(); }
 };

@@ -1,25 +1,21 @@
 #pragma once
 
-#include "events/engine_event.h"
+#include "events/field_list_engine_event.h"
 #include "records/flat_set.h"
 
 #include <QtGlobal>
 
 // A user was deleted with what it owned.
-class UserDeletedEngineEvent : public EngineEvent
+class UserDeletedEngineEvent
+    : public FieldListEngineEvent<
+          EngineEventType::UserDeleted, EventField<qint64, "m_userId">,
+          EventField<FlatSet<qint64>, "m_deletedAttachmentIds.size()", EventFieldText::Size>,
+          EventField<FlatSet<qint64>, "m_usersToNotify", EventFieldText::JoinedIds>>
 {
 public:
-    UserDeletedEngineEvent(qint64 userId, const FlatSet<qint64> &deletedAttachmentIds,
-                           const FlatSet<qint64> &usersToNotify);
+    using FieldListEngineEvent::FieldListEngineEvent;
 
-    qint64 userId() const { return m_userId; }
-    const FlatSet<qint64> &deletedAttachmentIds() const { return m_deletedAttachmentIds; }
-    const FlatSet<qint64> &usersToNotify() const { return m_usersToNotify; }
-
-    QString toString() const override;
-
-private:
-    qint64 m_userId;
-    FlatSet<qint64> m_deletedAttachmentIds;
-    FlatSet<qint64> m_usersToNotify;
+    qint64 userId() const { return field<0>(); }
+    const FlatSet<qint64> &deletedAttachmentIds() const { return field<1>(); }
+    const FlatSet<qint64> &usersToNotify() const { return field<2>(); }
 };

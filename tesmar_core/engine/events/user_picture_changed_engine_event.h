@@ -1,19 +1,16 @@
 #pragma once
 
-#include "events/engine_event.h"
+#include "events/field_list_engine_event.h"
 
 #include <QtGlobal>
 
 // A user's picture was set.
-class UserPictureChangedEngineEvent : public EngineEvent
+class UserPictureChangedEngineEvent
+    : public FieldListEngineEvent<EngineEventType::UserPictureChanged,
+                                  EventField<qint64, "m_userId">>
 {
 public:
-    explicit UserPictureChangedEngineEvent(qint64 userId);
+    using FieldListEngineEvent::FieldListEngineEvent;
 
-    qint64 userId() const { return m_userId; }
-
-    QString toString() const override;
-
-private:
-    qint64 m_userId;
+    qint64 userId() const { return field<0>(); }
 };

@@ -1,21 +1,17 @@
 #pragma once
 
-#include "events/engine_event.h"
+#include "events/field_list_engine_event.h"
 
 #include <QtGlobal>
 
 // A user became a member of a room.
-class UserToRoomRelationCreatedEngineEvent : public EngineEvent
+class UserToRoomRelationCreatedEngineEvent
+    : public FieldListEngineEvent<EngineEventType::UserToRoomRelationCreated,
+                                  EventField<qint64, "m_userId">, EventField<qint64, "m_roomId">>
 {
 public:
-    UserToRoomRelationCreatedEngineEvent(qint64 userId, qint64 roomId);
+    using FieldListEngineEvent::FieldListEngineEvent;
 
-    qint64 userId() const { return m_userId; }
-    qint64 roomId() const { return m_roomId; }
-
-    QString toString() const override;
-
-private:
-    qint64 m_userId;
-    qint64 m_roomId;
+    qint64 userId() const { return field<0>(); }
+    qint64 roomId() const { return field<1>(); }
 };

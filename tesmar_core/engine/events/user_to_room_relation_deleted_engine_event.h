@@ -1,25 +1,21 @@
 #pragma once
 
-#include "events/engine_event.h"
+#include "events/field_list_engine_event.h"
 #include "records/flat_set.h"
 
 #include <QtGlobal>
 
 // A user left a room.
-class UserToRoomRelationDeletedEngineEvent : public EngineEvent
+class UserToRoomRelationDeletedEngineEvent
+    : public FieldListEngineEvent<
+          EngineEventType::UserToRoomRelationDeleted, EventField<qint64, "m_userId">,
+          EventField<qint64, "m_roomId">,
+          EventField<FlatSet<qint64>, "m_usersToNotify", EventFieldText::JoinedIds>>
 {
 public:
-    UserToRoomRelationDeletedEngineEvent(qint64 userId, qint64 roomId,
-                                         const FlatSet<qint64> &usersToNotify);
+    using FieldListEngineEvent::FieldListEngineEvent;
 
-    qint64 userId() const { return m_userId; }
-    qint64 roomId() const { return m_roomId; }
-    const FlatSet<qint64> &usersToNotify() const { return m_usersToNotify; }
-
-    QString toString() const override;
-
-private:
-    qint64 m_userId;
-    qint64 m_roomId;
-    FlatSet<qint64> m_usersToNotify;
+    qint64 userId() const { return field<0>(); }
+    qint64 roomId() const { return field<1>(); }
+    const FlatSet<qint64> &usersToNotify() const { return field<2>(); }
 };

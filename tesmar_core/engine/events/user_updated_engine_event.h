@@ -1,18 +1,17 @@
 #pragma once
 
-#include "events/engine_event.h"
+#include "events/field_list_engine_event.h"
 #include "records/user.h"
 
 // A stored user was replaced.
-class UserUpdatedEngineEvent : public EngineEvent
+class UserUpdatedEngineEvent
+    : public FieldListEngineEvent<EngineEventType::UserUpdated,
+                                  EventField<User, "m_user", EventFieldText::Hidden>,
+                                  EventField<User, "m_oldUser", EventFieldText::Hidden>>
 {
 public:
-    UserUpdatedEngineEvent(const User &user, const User &oldUser);
+    using FieldListEngineEvent::FieldListEngineEvent;
 
-    const User &user() const { return m_user; }
-    const User &oldUser() const { return m_oldUser; }
-
-private:
-    User m_user;
-    User m_oldUser;
+    const User &user() const { return field<0>(); }
+    const User &oldUser() const { return field<1>(); }
 };

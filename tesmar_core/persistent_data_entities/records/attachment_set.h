@@ -2,27 +2,24 @@
 
 #include "records/attachment.h"
 #include "records/flat_set.h"
+#include "records/sorted_record_set.h"
 
 #include <QList>
 
+namespace record_sets_impl {
+struct AttachmentIdOf {
+    qint64 operator()(const Attachment &attachment) const { return attachment.attachmentId(); }
+};
+} // namespace record_sets_impl
+
 // Attachments kept sorted by id, one per id.
 class AttachmentSet
+    : public SortedRecordSet<AttachmentSet, Attachment, record_sets_impl::AttachmentIdOf>
 {
 public:
-    AttachmentSet() = default;
-    // Any order; of several attachments with one id, one is kept.
-    AttachmentSet(const QList<Attachment> &attachments);
+    using SortedRecordSet::SortedRecordSet;
 
-    // Replaces an attachment of the same id.
-    void insert(const Attachment &attachment);
-    FlatSet<qint64> attachmentIds() const;
+    FlatSet<qint64> attachmentIds() const { return keys(); }
 
-    const QList<Attachment> &attachments() const { return m_attachments; }
-    qsizetype size() const { return m_attachments.size(); }
-    bool isEmpty() const { return m_attachments.isEmpty(); }
-    QList<Attachment>::const_iterator begin() const { return m_attachments.cbegin(); }
-    QList<Attachment>::const_iterator end() const { return m_attachments.cend(); }
-
-private:
-    QList<Attachment> m_attachments;
+    const QList<Attachment> &attachments() const { return records(); }
 };

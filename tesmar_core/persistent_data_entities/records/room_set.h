@@ -2,36 +2,32 @@
 
 #include "records/flat_set.h"
 #include "records/room.h"
+#include "records/sorted_record_set.h"
 
 #include <QList>
 #include <QString>
 
+namespace record_sets_impl {
+struct RoomIdOf {
+    qint64 operator()(const Room &room) const { return room.roomId(); }
+};
+} // namespace record_sets_impl
+
 // Rooms kept sorted by id, one per id.
-class RoomSet
+class RoomSet : public SortedRecordSet<RoomSet, Room, record_sets_impl::RoomIdOf>
 {
 public:
-    RoomSet() = default;
-    // Any order; of several rooms with one id, one is kept.
-    RoomSet(const QList<Room> &rooms);
+    using SortedRecordSet::SortedRecordSet;
 
-    // Replaces a room of the same id.
-    void insert(const Room &room);
     // A null room when there is none.
-    Room roomById(qint64 roomId) const;
-    void remove(qint64 roomId);
-    FlatSet<qint64> roomIds() const;
+    Room roomById(qint64 roomId) const { return recordByKey(roomId); }
+    void remove(qint64 roomId) { removeByKey(roomId); }
+    FlatSet<qint64> roomIds() const { return keys(); }
 
-    const QList<Room> &rooms() const { return m_rooms; }
-    qsizetype size() const { return m_rooms.size(); }
-    bool isEmpty() const { return m_rooms.isEmpty(); }
-    QList<Room>::const_iterator begin() const { return m_rooms.cbegin(); }
-    QList<Room>::const_iterator end() const { return m_rooms.cend(); }
+    const QList<Room> &rooms() const { return records(); }
 
     // Ids in any order, repeats and unknown ids allowed.
     RoomSet roomsByRoomIds(const QList<qint64> &roomIds) const;
 
     QString toString() const;
-
-private:
-    QList<Room> m_rooms;
 };

@@ -1,31 +1,30 @@
 #pragma once
 
 #include "records/flat_set.h"
+#include "records/sorted_record_set.h"
 #include "records/user.h"
 
 #include <QList>
 #include <QString>
 
+namespace record_sets_impl {
+struct UserIdOf {
+    qint64 operator()(const User &user) const { return user.userId(); }
+};
+} // namespace record_sets_impl
+
 // Users kept sorted by id, one per id.
-class UserSet
+class UserSet : public SortedRecordSet<UserSet, User, record_sets_impl::UserIdOf>
 {
 public:
-    UserSet() = default;
-    // Any order; of several users with one id, one is kept.
-    UserSet(const QList<User> &users);
+    using SortedRecordSet::SortedRecordSet;
 
-    // Replaces a user of the same id.
-    void insert(const User &user);
     // A null user when there is none.
-    User userById(qint64 userId) const;
-    void remove(qint64 userId);
-    FlatSet<qint64> userIds() const;
+    User userById(qint64 userId) const { return recordByKey(userId); }
+    void remove(qint64 userId) { removeByKey(userId); }
+    FlatSet<qint64> userIds() const { return keys(); }
 
-    const QList<User> &users() const { return m_users; }
-    qsizetype size() const { return m_users.size(); }
-    bool isEmpty() const { return m_users.isEmpty(); }
-    QList<User>::const_iterator begin() const { return m_users.cbegin(); }
-    QList<User>::const_iterator end() const { return m_users.cend(); }
+    const QList<User> &users() const { return records(); }
 
     UserSet usersByAdminRole(bool isAdmin) const;
     // Ids in any order, repeats and unknown ids allowed.
@@ -33,7 +32,4 @@ public:
 
     // The class name and the user ids.
     QString toString() const;
-
-private:
-    QList<User> m_users;
 };

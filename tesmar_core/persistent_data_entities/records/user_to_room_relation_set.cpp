@@ -1,48 +1,11 @@
 #include "records/user_to_room_relation_set.h"
 
-#include "records/impl/sorted_records.h"
-
-#include <utility>
-
-namespace {
-
-struct PairOf {
-    std::pair<qint64, qint64> operator()(const UserToRoomRelation &relation) const
-    {
-        return {relation.userId(), relation.roomId()};
-    }
-};
-
-using Records = record_sets_impl::SortedRecords<UserToRoomRelation, PairOf>;
-
-} // namespace
-
-UserToRoomRelationSet::UserToRoomRelationSet(const QList<UserToRoomRelation> &relations)
-    : m_relations(relations)
-{
-    Records::normalize(m_relations);
-}
-
-void UserToRoomRelationSet::insert(const UserToRoomRelation &relation)
-{
-    Records::insert(m_relations, relation);
-}
-
-UserToRoomRelation UserToRoomRelationSet::relation(qint64 userId, qint64 roomId) const
-{
-    const qsizetype index = Records::indexOf(m_relations, {userId, roomId});
-    return index < 0 ? UserToRoomRelation() : m_relations.at(index);
-}
-
-void UserToRoomRelationSet::remove(qint64 userId, qint64 roomId)
-{
-    Records::remove(m_relations, {userId, roomId});
-}
+#include <QStringList>
 
 FlatSet<qint64> UserToRoomRelationSet::userIds() const
 {
     FlatSet<qint64> result;
-    for (const UserToRoomRelation &relation : m_relations) {
+    for (const UserToRoomRelation &relation : relations()) {
         result.insert(relation.userId());
     }
     return result;
@@ -51,8 +14,8 @@ FlatSet<qint64> UserToRoomRelationSet::userIds() const
 FlatSet<qint64> UserToRoomRelationSet::roomIds() const
 {
     QList<qint64> ids;
-    ids.reserve(m_relations.size());
-    for (const UserToRoomRelation &relation : m_relations) {
+    ids.reserve(relations().size());
+    for (const UserToRoomRelation &relation : relations()) {
         ids.append(relation.roomId());
     }
     return FlatSet<qint64>(ids);
@@ -61,7 +24,7 @@ FlatSet<qint64> UserToRoomRelationSet::roomIds() const
 QMap<qint64, FlatSet<qint64>> UserToRoomRelationSet::roomIdToUserIdsMap() const
 {
     QMap<qint64, FlatSet<qint64>> result;
-    for (const UserToRoomRelation &relation : m_relations) {
+    for (const UserToRoomRelation &relation : relations()) {
         result[relation.roomId()].insert(relation.userId());
     }
     return result;
@@ -70,7 +33,7 @@ QMap<qint64, FlatSet<qint64>> UserToRoomRelationSet::roomIdToUserIdsMap() const
 QString UserToRoomRelationSet::toString() const
 {
     QStringList items;
-    for (const UserToRoomRelation &relation : m_relations) {
+    for (const UserToRoomRelation &relation : relations()) {
         items.append(QString::number(relation.userId()) + ':' + QString::number(relation.roomId()) +
                      ':' + relation.properties().toString());
     }

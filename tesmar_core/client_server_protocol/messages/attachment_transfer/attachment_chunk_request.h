@@ -1,33 +1,30 @@
 #pragma once
 
-#include "wire/request.h"
+#include "messages/shapes/field_list_message.h"
+#include "messages/shapes/message_field.h"
+#include "messages/shapes/omittable_field.h"
 
 namespace client_server_protocol {
 
-// Asks for a range of an attachment's file.
-class AttachmentChunkRequest final : public Request
+// The length of an attachment chunk request without one.
+inline constexpr qint32 kDefaultAttachmentDataChunkLength = 1000 * 1024;
+
+// Asks for a range of an attachment's file. The length is optional: three elements ask for
+// kDefaultDataChunkLength bytes.
+class AttachmentChunkRequest final
+    : public FieldListMessage<AttachmentChunkRequest, NetworkMessageType::AttachmentChunkRequest,
+                              MessageShape::request().withRequestIdShown(),
+                              MessageField<qint64, "m_attachmentId">,
+                              MessageField<qint64, "m_dataChunkOffset">,
+                              OmittableField<MessageField<qint32, "m_dataChunkLength">,
+                                             kDefaultAttachmentDataChunkLength>>
 {
 public:
-    // The length a request without one asks for.
-    static constexpr qint32 kDefaultDataChunkLength = 1000 * 1024;
-
-    AttachmentChunkRequest();
-    AttachmentChunkRequest(qint32 requestId, qint64 attachmentId, qint64 dataChunkOffset,
-                           qint32 dataChunkLength);
-
-    // The length is optional: three elements ask for kDefaultDataChunkLength bytes.
-    static AttachmentChunkRequest fromArgs(const ArgList &args);
-    ArgList toArgs() const override;
-    QString toString() const override;
-
-    qint64 attachmentId() const { return m_attachmentId; }
-    qint64 dataChunkOffset() const { return m_dataChunkOffset; }
-    qint32 dataChunkLength() const { return m_dataChunkLength; }
-
-private:
-    qint64 m_attachmentId;
-    qint64 m_dataChunkOffset;
-    qint32 m_dataChunkLength;
+    using FieldListMessage::FieldListMessage;
+    static constexpr qint32 kDefaultDataChunkLength = kDefaultAttachmentDataChunkLength;
+    qint64 attachmentId() const { return field<0>(); }
+    qint64 dataChunkOffset() const { return field<1>(); }
+    qint32 dataChunkLength() const { return field<2>(); }
 };
 
 } // namespace client_server_protocol

@@ -1,31 +1,28 @@
 #pragma once
 
-#include "wire/response.h"
+#include "messages/shapes/field_list_message.h"
+#include "messages/shapes/message_field.h"
 
 #include <QByteArray>
 
 namespace client_server_protocol {
 
 // A range of an attachment's file, from its offset.
-class AttachmentChunkResponse final : public Response
+class AttachmentChunkResponse final
+    : public FieldListMessage<AttachmentChunkResponse, NetworkMessageType::AttachmentChunkResponse,
+                              MessageShape::response()
+                                  .withErrorElement()
+                                  .withErrorReadAfterFields()
+                                  .withRequestIdShown(),
+                              MessageField<qint64, "m_attachmentId">,
+                              MessageField<qint64, "m_offset">,
+                              MessageField<QByteArray, "m_data.size()", FieldText::Size>>
 {
 public:
-    AttachmentChunkResponse();
-    AttachmentChunkResponse(qint32 requestId, const ResponseError &error, qint64 attachmentId,
-                            qint64 offset, const QByteArray &data);
-
-    static AttachmentChunkResponse fromArgs(const ArgList &args);
-    ArgList toArgs() const override;
-    QString toString() const override;
-
-    qint64 attachmentId() const { return m_attachmentId; }
-    qint64 offset() const { return m_offset; }
-    const QByteArray &data() const { return m_data; }
-
-private:
-    qint64 m_attachmentId;
-    qint64 m_offset;
-    QByteArray m_data;
+    using FieldListMessage::FieldListMessage;
+    qint64 attachmentId() const { return field<0>(); }
+    qint64 offset() const { return field<1>(); }
+    const QByteArray &data() const { return field<2>(); }
 };
 
 } // namespace client_server_protocol

@@ -1,30 +1,24 @@
 #pragma once
 
-#include "wire/response.h"
+#include "messages/shapes/field_list_message.h"
+#include "messages/shapes/message_field.h"
 
 namespace client_server_protocol {
 
 // Whether the server holds the file of an attachment, and how many of its bytes. No error
 // element: the error is always NoError.
-class AttachmentFileInfoResponse final : public Response
+class AttachmentFileInfoResponse final
+    : public FieldListMessage<
+          AttachmentFileInfoResponse, NetworkMessageType::AttachmentFileInfoResponse,
+          MessageShape::response().withRequestIdShown().withErrorShown(),
+          MessageField<qint64, "m_attachmentId">, MessageField<bool, "m_isFileExistOnServer">,
+          MessageField<qint64, "m_uploadedPartSize">>
 {
 public:
-    AttachmentFileInfoResponse();
-    AttachmentFileInfoResponse(qint32 requestId, qint64 attachmentId, bool isFileExistOnServer,
-                               qint64 uploadedPartSize);
-
-    static AttachmentFileInfoResponse fromArgs(const ArgList &args);
-    ArgList toArgs() const override;
-    QString toString() const override;
-
-    qint64 attachmentId() const { return m_attachmentId; }
-    bool isFileExistOnServer() const { return m_isFileExistOnServer; }
-    qint64 uploadedPartSize() const { return m_uploadedPartSize; }
-
-private:
-    qint64 m_attachmentId = 0;
-    bool m_isFileExistOnServer = false;
-    qint64 m_uploadedPartSize = 0;
+    using FieldListMessage::FieldListMessage;
+    qint64 attachmentId() const { return field<0>(); }
+    bool isFileExistOnServer() const { return field<1>(); }
+    qint64 uploadedPartSize() const { return field<2>(); }
 };
 
 } // namespace client_server_protocol

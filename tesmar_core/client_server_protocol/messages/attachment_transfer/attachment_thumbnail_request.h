@@ -1,24 +1,19 @@
 #pragma once
 
-#include "wire/request.h"
+#include "messages/shapes/field_list_message.h"
+#include "messages/shapes/message_field.h"
 
 namespace client_server_protocol {
 
 // Asks for the thumbnail image of an attachment.
-class AttachmentThumbnailRequest final : public Request
+class AttachmentThumbnailRequest final
+    : public FieldListMessage<
+          AttachmentThumbnailRequest, NetworkMessageType::AttachmentThumbnailRequest,
+          MessageShape::request().withRequestIdShown(), MessageField<qint64, "m_attachmentId">>
 {
 public:
-    AttachmentThumbnailRequest();
-    AttachmentThumbnailRequest(qint32 requestId, qint64 attachmentId);
-
-    static AttachmentThumbnailRequest fromArgs(const ArgList &args);
-    ArgList toArgs() const override;
-    QString toString() const override;
-
-    qint64 attachmentId() const { return m_attachmentId; }
-
-private:
-    qint64 m_attachmentId;
+    using FieldListMessage::FieldListMessage;
+    qint64 attachmentId() const { return field<0>(); }
 };
 
 } // namespace client_server_protocol

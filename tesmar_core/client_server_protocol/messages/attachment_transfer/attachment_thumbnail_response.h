@@ -1,29 +1,27 @@
 #pragma once
 
-#include "wire/response.h"
+#include "messages/shapes/field_list_message.h"
+#include "messages/shapes/message_field.h"
 
 #include <QByteArray>
 
 namespace client_server_protocol {
 
 // The thumbnail image of an attachment.
-class AttachmentThumbnailResponse final : public Response
+class AttachmentThumbnailResponse final
+    : public FieldListMessage<
+          AttachmentThumbnailResponse, NetworkMessageType::AttachmentThumbnailResponse,
+          MessageShape::response()
+              .withErrorElement()
+              .withErrorReadAfterFields()
+              .withRequestIdShown(),
+          MessageField<qint64, "m_attachmentId">,
+          MessageField<QByteArray, "m_thumbnailImageData.length()", FieldText::Size>>
 {
 public:
-    AttachmentThumbnailResponse();
-    AttachmentThumbnailResponse(qint32 requestId, const ResponseError &error, qint64 attachmentId,
-                                const QByteArray &thumbnailImageData);
-
-    static AttachmentThumbnailResponse fromArgs(const ArgList &args);
-    ArgList toArgs() const override;
-    QString toString() const override;
-
-    qint64 attachmentId() const { return m_attachmentId; }
-    const QByteArray &thumbnailImageData() const { return m_thumbnailImageData; }
-
-private:
-    qint64 m_attachmentId;
-    QByteArray m_thumbnailImageData;
+    using FieldListMessage::FieldListMessage;
+    qint64 attachmentId() const { return field<0>(); }
+    const QByteArray &thumbnailImageData() const { return field<1>(); }
 };
 
 } // namespace client_server_protocol

@@ -1,30 +1,24 @@
 #pragma once
 
-#include "wire/request.h"
+#include "messages/shapes/field_list_message.h"
+#include "messages/shapes/message_field.h"
 
 #include <QByteArray>
 
 namespace client_server_protocol {
 
 // Stores the thumbnail image of an attachment.
-class SetAttachmentThumbnailRequest final : public Request
+class SetAttachmentThumbnailRequest final
+    : public FieldListMessage<
+          SetAttachmentThumbnailRequest, NetworkMessageType::SetAttachmentThumbnailRequest,
+          MessageShape::request().withNullText(MessageShape::NullText::Pair).withRequestIdShown(),
+          MessageField<qint64, "m_attachmentId">,
+          MessageField<QByteArray, "m_thumbnailImageData.length()", FieldText::Size>>
 {
 public:
-    SetAttachmentThumbnailRequest();
-    SetAttachmentThumbnailRequest(qint32 requestId, qint64 attachmentId,
-                                  const QByteArray &thumbnailImageData);
-
-    static SetAttachmentThumbnailRequest fromArgs(const ArgList &args);
-    ArgList toArgs() const override;
-    // Shows isNull() as an ordinary pair.
-    QString toString() const override;
-
-    qint64 attachmentId() const { return m_attachmentId; }
-    const QByteArray &thumbnailImageData() const { return m_thumbnailImageData; }
-
-private:
-    qint64 m_attachmentId;
-    QByteArray m_thumbnailImageData;
+    using FieldListMessage::FieldListMessage;
+    qint64 attachmentId() const { return field<0>(); }
+    const QByteArray &thumbnailImageData() const { return field<1>(); }
 };
 
 } // namespace client_server_protocol

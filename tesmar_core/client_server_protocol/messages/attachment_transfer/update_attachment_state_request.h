@@ -1,28 +1,23 @@
 #pragma once
 
 #include "enums/attachment_state.h"
-#include "wire/request.h"
+#include "messages/shapes/enum_field.h"
+#include "messages/shapes/field_list_message.h"
+#include "messages/shapes/message_field.h"
 
 namespace client_server_protocol {
 
 // Reports a new state of an attachment; a number outside the states reads as Initial.
-class UpdateAttachmentStateRequest final : public Request
+class UpdateAttachmentStateRequest final
+    : public FieldListMessage<
+          UpdateAttachmentStateRequest, NetworkMessageType::UpdateAttachmentStateRequest,
+          MessageShape::request().withRequestIdShown(), MessageField<qint64, "m_attachmentId">,
+          EnumField<AttachmentState, "m_attachmentState.name()", AttachmentState::Initial>>
 {
 public:
-    UpdateAttachmentStateRequest();
-    UpdateAttachmentStateRequest(qint32 requestId, qint64 attachmentId,
-                                 AttachmentState attachmentState);
-
-    static UpdateAttachmentStateRequest fromArgs(const ArgList &args);
-    ArgList toArgs() const override;
-    QString toString() const override;
-
-    qint64 attachmentId() const { return m_attachmentId; }
-    AttachmentState attachmentState() const { return m_attachmentState; }
-
-private:
-    qint64 m_attachmentId = 0;
-    AttachmentState m_attachmentState = AttachmentState::Initial;
+    using FieldListMessage::FieldListMessage;
+    qint64 attachmentId() const { return field<0>(); }
+    AttachmentState attachmentState() const { return field<1>(); }
 };
 
 } // namespace client_server_protocol

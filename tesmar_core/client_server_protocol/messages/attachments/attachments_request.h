@@ -1,25 +1,21 @@
 #pragma once
 
+#include "messages/shapes/bytes_field.h"
+#include "messages/shapes/field_list_message.h"
 #include "records/flat_set.h"
-#include "wire/request.h"
 
 namespace client_server_protocol {
 
-// Asks for attachments by id.
-class AttachmentsRequest final : public Request
+// Asks for attachments by id. The ids travel in one ByteArray element.
+class AttachmentsRequest final
+    : public FieldListMessage<
+          AttachmentsRequest, NetworkMessageType::AttachmentsRequest,
+          MessageShape::request().withRequestIdShown(),
+          NestedField<FlatSet<qint64>, "m_attachmentIds.size()", FieldText::Size>>
 {
 public:
-    AttachmentsRequest();
-    AttachmentsRequest(qint32 requestId, const FlatSet<qint64> &attachmentIds);
-
-    static AttachmentsRequest fromArgs(const ArgList &args);
-    ArgList toArgs() const override;
-    QString toString() const override;
-
-    const FlatSet<qint64> &attachmentIds() const { return m_attachmentIds; }
-
-private:
-    FlatSet<qint64> m_attachmentIds;
+    using FieldListMessage::FieldListMessage;
+    const FlatSet<qint64> &attachmentIds() const { return field<0>(); }
 };
 
 } // namespace client_server_protocol

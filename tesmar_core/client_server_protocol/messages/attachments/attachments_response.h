@@ -1,26 +1,21 @@
 #pragma once
 
+#include "messages/shapes/bytes_field.h"
+#include "messages/shapes/field_list_message.h"
 #include "records/attachment_set.h"
-#include "wire/response.h"
 
 namespace client_server_protocol {
 
-// The answer to AttachmentsRequest: the attachments asked for by id.
-class AttachmentsResponse final : public Response
+// The answer to AttachmentsRequest: the attachments asked for by id. The debug text shows their
+// number only.
+class AttachmentsResponse final
+    : public FieldListMessage<AttachmentsResponse, NetworkMessageType::AttachmentsResponse,
+                              MessageShape::response().withRequestIdShown().withErrorShown(),
+                              NestedField<AttachmentSet, "m_attachments.size()", FieldText::Size>>
 {
 public:
-    AttachmentsResponse();
-    AttachmentsResponse(qint32 requestId, const AttachmentSet &attachments);
-
-    static AttachmentsResponse fromArgs(const ArgList &args);
-    ArgList toArgs() const override;
-    // The number of attachments only.
-    QString toString() const override;
-
-    const AttachmentSet &attachments() const { return m_attachments; }
-
-private:
-    AttachmentSet m_attachments;
+    using FieldListMessage::FieldListMessage;
+    const AttachmentSet &attachments() const { return field<0>(); }
 };
 
 } // namespace client_server_protocol

@@ -1,24 +1,17 @@
 #pragma once
 
-#include "wire/request.h"
+#include "messages/shapes/single_id_request.h"
 
 namespace client_server_protocol {
 
 // Deletes an attachment with its file.
-class DeleteAttachmentRequest final : public Request
+class DeleteAttachmentRequest final
+    : public SingleIdRequest<DeleteAttachmentRequest, NetworkMessageType::DeleteAttachmentRequest,
+                             "m_attachmentId">
 {
 public:
-    DeleteAttachmentRequest();
-    DeleteAttachmentRequest(qint32 requestId, qint64 attachmentId);
-
-    static DeleteAttachmentRequest fromArgs(const ArgList &args);
-    ArgList toArgs() const override;
-    QString toString() const override;
-
-    qint64 attachmentId() const { return m_attachmentId; }
-
-private:
-    qint64 m_attachmentId;
+    using SingleIdRequest::SingleIdRequest;
+    qint64 attachmentId() const { return id(); }
 };
 
 } // namespace client_server_protocol

@@ -1,27 +1,22 @@
 #pragma once
 
-#include "wire/request.h"
+#include "messages/shapes/field_list_message.h"
+#include "messages/shapes/message_field.h"
 
 namespace client_server_protocol {
 
 // Moves an attachment to another text message.
-class MoveAttachmentToAnotherTextMessageRequest final : public Request
+class MoveAttachmentToAnotherTextMessageRequest final
+    : public FieldListMessage<MoveAttachmentToAnotherTextMessageRequest,
+                              NetworkMessageType::MoveAttachmentToAnotherTextMessageRequest,
+                              MessageShape::request(),
+                              MessageField<qint64, "m_attachmentIdToBeMoved">,
+                              MessageField<qint64, "m_textMessageIdToMoveInto">>
 {
 public:
-    MoveAttachmentToAnotherTextMessageRequest();
-    MoveAttachmentToAnotherTextMessageRequest(qint32 requestId, qint64 attachmentIdToBeMoved,
-                                              qint64 textMessageIdToMoveInto);
-
-    static MoveAttachmentToAnotherTextMessageRequest fromArgs(const ArgList &args);
-    ArgList toArgs() const override;
-    QString toString() const override;
-
-    qint64 attachmentIdToBeMoved() const { return m_attachmentIdToBeMoved; }
-    qint64 textMessageIdToMoveInto() const { return m_textMessageIdToMoveInto; }
-
-private:
-    qint64 m_attachmentIdToBeMoved;
-    qint64 m_textMessageIdToMoveInto;
+    using FieldListMessage::FieldListMessage;
+    qint64 attachmentIdToBeMoved() const { return field<0>(); }
+    qint64 textMessageIdToMoveInto() const { return field<1>(); }
 };
 
 } // namespace client_server_protocol

@@ -1,29 +1,20 @@
 #pragma once
 
-#include "wire/request.h"
+#include "messages/shapes/id_and_name_request.h"
 
 #include <QString>
 
 namespace client_server_protocol {
 
 // Gives an attachment a new file name.
-class RenameAttachmentRequest final : public Request
+class RenameAttachmentRequest final
+    : public IdAndNameRequest<RenameAttachmentRequest, NetworkMessageType::RenameAttachmentRequest,
+                              "m_attachmentId", "m_attachmentFileName">
 {
 public:
-    RenameAttachmentRequest();
-    RenameAttachmentRequest(qint32 requestId, qint64 attachmentId,
-                            const QString &attachmentFileName);
-
-    static RenameAttachmentRequest fromArgs(const ArgList &args);
-    ArgList toArgs() const override;
-    QString toString() const override;
-
-    qint64 attachmentId() const { return m_attachmentId; }
-    const QString &attachmentFileName() const { return m_attachmentFileName; }
-
-private:
-    qint64 m_attachmentId;
-    QString m_attachmentFileName;
+    using IdAndNameRequest::IdAndNameRequest;
+    qint64 attachmentId() const { return id(); }
+    const QString &attachmentFileName() const { return name(); }
 };
 
 } // namespace client_server_protocol

@@ -1,26 +1,21 @@
 #pragma once
 
-#include "wire/network_message.h"
+#include "messages/shapes/field_list_message.h"
+#include "messages/shapes/message_field.h"
 
 #include <QByteArray>
 
 namespace client_server_protocol {
 
 // Tells the caller that the callee accepted the call.
-class CallAcceptedEvent final : public NetworkMessage
+class CallAcceptedEvent final
+    : public FieldListMessage<CallAcceptedEvent, NetworkMessageType::CallAcceptedEvent,
+                              MessageShape::event(),
+                              MessageField<QByteArray, "m_callId", FieldText::Hex>>
 {
 public:
-    CallAcceptedEvent();
-    explicit CallAcceptedEvent(const QByteArray &callId);
-
-    static CallAcceptedEvent fromArgs(const ArgList &args);
-    ArgList toArgs() const override;
-    QString toString() const override;
-
-    const QByteArray &callId() const { return m_callId; }
-
-private:
-    QByteArray m_callId;
+    using FieldListMessage::FieldListMessage;
+    const QByteArray &callId() const { return field<0>(); }
 };
 
 } // namespace client_server_protocol

@@ -1,29 +1,24 @@
 #pragma once
 
-#include "wire/response.h"
+#include "messages/shapes/field_list_message.h"
+#include "messages/shapes/message_field.h"
+#include "messages/shapes/omittable_field.h"
 
 namespace client_server_protocol {
 
-// The answer to PingRequest; the error does not travel.
-class PingResponse final : public Response
+// The answer to PingRequest; the error does not travel. A list may end before the server's
+// timestamp, which then reads as 0; a response built from an error holds both timestamps 0.
+class PingResponse final
+    : public FieldListMessage<
+          PingResponse, NetworkMessageType::PingResponse,
+          MessageShape::response().withRequestIdShown().withErrorShown().withFailureConstructor(),
+          MessageField<qint64, "m_clientTimestampUtcInMillis">,
+          OmittableField<MessageField<qint64, "m_serverTimestampUtcInMillis">>>
 {
 public:
-    PingResponse();
-    PingResponse(qint32 requestId, qint64 clientTimestampUtcInMillis,
-                 qint64 serverTimestampUtcInMillis);
-    // Both timestamps 0; the error stays in this object only.
-    PingResponse(qint32 requestId, const ResponseError &error);
-
-    static PingResponse fromArgs(const ArgList &args);
-    ArgList toArgs() const override;
-    QString toString() const override;
-
-    qint64 clientTimestampUtcInMillis() const { return m_clientTimestampUtcInMillis; }
-    qint64 serverTimestampUtcInMillis() const { return m_serverTimestampUtcInMillis; }
-
-private:
-    qint64 m_clientTimestampUtcInMillis;
-    qint64 m_serverTimestampUtcInMillis;
+    using FieldListMessage::FieldListMessage;
+    qint64 clientTimestampUtcInMillis() const { return field<0>(); }
+    qint64 serverTimestampUtcInMillis() const { return field<1>(); }
 };
 
 } // namespace client_server_protocol

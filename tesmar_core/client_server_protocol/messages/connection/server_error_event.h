@@ -1,26 +1,20 @@
 #pragma once
 
-#include "wire/network_message.h"
+#include "messages/shapes/field_list_message.h"
+#include "messages/shapes/message_field.h"
 
 #include <QString>
 
 namespace client_server_protocol {
 
 // The error text for a message that failed and has no response of its own.
-class ServerErrorEvent final : public NetworkMessage
+class ServerErrorEvent final
+    : public FieldListMessage<ServerErrorEvent, NetworkMessageType::ServerErrorEvent,
+                              MessageShape::event(), MessageField<QString, "m_explanation">>
 {
 public:
-    ServerErrorEvent();
-    explicit ServerErrorEvent(const QString &explanation);
-
-    static ServerErrorEvent fromArgs(const ArgList &args);
-    ArgList toArgs() const override;
-    QString toString() const override;
-
-    const QString &explanation() const { return m_explanation; }
-
-private:
-    QString m_explanation;
+    using FieldListMessage::FieldListMessage;
+    const QString &explanation() const { return field<0>(); }
 };
 
 } // namespace client_server_protocol

@@ -1,27 +1,23 @@
 #pragma once
 
-#include "wire/request.h"
+#include "messages/shapes/field_list_message.h"
+#include "messages/shapes/message_field.h"
 
 #include <QString>
 
 namespace client_server_protocol {
 
-// Asks the server to send a test mail to an address with its mail settings.
-class SendTestEmailRequest final : public Request
+// Asks the server to send a test mail to an address with its mail settings. The debug text has
+// no null flag: a null request shows request id 0 and an empty address.
+class SendTestEmailRequest final
+    : public FieldListMessage<
+          SendTestEmailRequest, NetworkMessageType::SendTestEmailRequest,
+          MessageShape::request().withNullText(MessageShape::NullText::None).withRequestIdShown(),
+          MessageField<QString, "m_recipientEmailAddress">>
 {
 public:
-    SendTestEmailRequest();
-    SendTestEmailRequest(qint32 requestId, const QString &recipientEmailAddress);
-
-    static SendTestEmailRequest fromArgs(const ArgList &args);
-    ArgList toArgs() const override;
-    // No null flag: a null request shows request id 0 and an empty address.
-    QString toString() const override;
-
-    const QString &recipientEmailAddress() const { return m_recipientEmailAddress; }
-
-private:
-    QString m_recipientEmailAddress;
+    using FieldListMessage::FieldListMessage;
+    const QString &recipientEmailAddress() const { return field<0>(); }
 };
 
 } // namespace client_server_protocol

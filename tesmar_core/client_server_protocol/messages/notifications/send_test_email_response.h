@@ -1,6 +1,7 @@
 #pragma once
 
-#include "wire/response.h"
+#include "messages/shapes/field_list_message.h"
+#include "messages/shapes/message_field.h"
 
 #include <QString>
 
@@ -8,20 +9,14 @@ namespace client_server_protocol {
 
 // Whether the test mail went out: an empty error text, or why it did not. There is no error
 // element.
-class SendTestEmailResponse final : public Response
+class SendTestEmailResponse final
+    : public FieldListMessage<SendTestEmailResponse, NetworkMessageType::SendTestEmailResponse,
+                              MessageShape::response().withRequestIdShown(),
+                              MessageField<QString, "m_errorText">>
 {
 public:
-    SendTestEmailResponse();
-    SendTestEmailResponse(qint32 requestId, const QString &errorText);
-
-    static SendTestEmailResponse fromArgs(const ArgList &args);
-    ArgList toArgs() const override;
-    QString toString() const override;
-
-    const QString &errorText() const { return m_errorText; }
-
-private:
-    QString m_errorText;
+    using FieldListMessage::FieldListMessage;
+    const QString &errorText() const { return field<0>(); }
 };
 
 } // namespace client_server_protocol

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "wire/request.h"
+#include "messages/shapes/field_list_message.h"
+#include "messages/shapes/message_field.h"
 
 #include <QByteArray>
 
@@ -8,20 +9,15 @@ namespace client_server_protocol {
 
 // The key that encrypts the push payloads to a mobile session's device. The key is a secret:
 // debug texts and logs show its size only. Any length is accepted here.
-class SetPushNotificationEncryptionKeyRequest final : public Request
+class SetPushNotificationEncryptionKeyRequest final
+    : public FieldListMessage<SetPushNotificationEncryptionKeyRequest,
+                              NetworkMessageType::SetPushNotificationEncryptionKeyRequest,
+                              MessageShape::request().withRequestIdShown().withArgsDumpRedacted(),
+                              MessageField<QByteArray, "m_encryptionKey.size()", FieldText::Size>>
 {
 public:
-    SetPushNotificationEncryptionKeyRequest();
-    SetPushNotificationEncryptionKeyRequest(qint32 requestId, const QByteArray &encryptionKey);
-
-    static SetPushNotificationEncryptionKeyRequest fromArgs(const ArgList &args);
-    ArgList toArgs() const override;
-    QString toString() const override;
-
-    const QByteArray &encryptionKey() const { return m_encryptionKey; }
-
-private:
-    QByteArray m_encryptionKey;
+    using FieldListMessage::FieldListMessage;
+    const QByteArray &encryptionKey() const { return field<0>(); }
 };
 
 } // namespace client_server_protocol

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "wire/request.h"
+#include "messages/shapes/field_list_message.h"
+#include "messages/shapes/message_field.h"
 
 #include <QString>
 
@@ -8,20 +9,15 @@ namespace client_server_protocol {
 
 // The device token under which the push service reaches a mobile session for incoming calls.
 // The token is a secret: debug texts and logs show its length only.
-class SetVoIPDeviceTokenRequest final : public Request
+class SetVoIPDeviceTokenRequest final
+    : public FieldListMessage<SetVoIPDeviceTokenRequest,
+                              NetworkMessageType::SetVoIPDeviceTokenRequest,
+                              MessageShape::request().withRequestIdShown().withArgsDumpRedacted(),
+                              MessageField<QString, "m_voIPDeviceToken.length()", FieldText::Size>>
 {
 public:
-    SetVoIPDeviceTokenRequest();
-    SetVoIPDeviceTokenRequest(qint32 requestId, const QString &voIPDeviceToken);
-
-    static SetVoIPDeviceTokenRequest fromArgs(const ArgList &args);
-    ArgList toArgs() const override;
-    QString toString() const override;
-
-    const QString &voIPDeviceToken() const { return m_voIPDeviceToken; }
-
-private:
-    QString m_voIPDeviceToken;
+    using FieldListMessage::FieldListMessage;
+    const QString &voIPDeviceToken() const { return field<0>(); }
 };
 
 } // namespace client_server_protocol

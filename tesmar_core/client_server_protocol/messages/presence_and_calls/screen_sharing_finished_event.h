@@ -1,26 +1,19 @@
 #pragma once
 
-#include "wire/network_message.h"
+#include "messages/shapes/two_int64_event.h"
 
 namespace client_server_protocol {
 
 // Tells the clients that a user stopped sharing the screen in a room.
-class ScreenSharingFinishedEvent final : public NetworkMessage
+class ScreenSharingFinishedEvent final
+    : public TwoInt64Event<ScreenSharingFinishedEvent,
+                           NetworkMessageType::ScreenSharingFinishedEvent, "m_roomId",
+                           "m_screenPublisherUserId">
 {
 public:
-    ScreenSharingFinishedEvent();
-    ScreenSharingFinishedEvent(qint64 roomId, qint64 screenPublisherUserId);
-
-    static ScreenSharingFinishedEvent fromArgs(const ArgList &args);
-    ArgList toArgs() const override;
-    QString toString() const override;
-
-    qint64 roomId() const { return m_roomId; }
-    qint64 screenPublisherUserId() const { return m_screenPublisherUserId; }
-
-private:
-    qint64 m_roomId;
-    qint64 m_screenPublisherUserId;
+    using TwoInt64Event::TwoInt64Event;
+    qint64 roomId() const { return first(); }
+    qint64 screenPublisherUserId() const { return second(); }
 };
 
 } // namespace client_server_protocol

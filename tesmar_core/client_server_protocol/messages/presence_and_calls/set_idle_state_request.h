@@ -1,24 +1,19 @@
 #pragma once
 
-#include "wire/request.h"
+#include "messages/shapes/field_list_message.h"
+#include "messages/shapes/message_field.h"
 
 namespace client_server_protocol {
 
 // Whether the client's user is idle.
-class SetIdleStateRequest final : public Request
+class SetIdleStateRequest final
+    : public FieldListMessage<SetIdleStateRequest, NetworkMessageType::SetIdleStateRequest,
+                              MessageShape::request().withRequestIdShown(),
+                              MessageField<bool, "m_isIdleState">>
 {
 public:
-    SetIdleStateRequest();
-    SetIdleStateRequest(qint32 requestId, bool isIdleState);
-
-    static SetIdleStateRequest fromArgs(const ArgList &args);
-    ArgList toArgs() const override;
-    QString toString() const override;
-
-    bool isIdleState() const { return m_isIdleState; }
-
-private:
-    bool m_isIdleState;
+    using FieldListMessage::FieldListMessage;
+    bool isIdleState() const { return field<0>(); }
 };
 
 } // namespace client_server_protocol

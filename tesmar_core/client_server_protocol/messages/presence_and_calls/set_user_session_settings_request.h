@@ -1,26 +1,22 @@
 #pragma once
 
+#include "messages/shapes/bytes_field.h"
+#include "messages/shapes/field_list_message.h"
 #include "sessions/user_session_settings.h"
-#include "wire/request.h"
 
 namespace client_server_protocol {
 
-// The echo flags of the sending client's session.
-class SetUserSessionSettingsRequest final : public Request
+// The echo flags of the sending client's session. Unreadable settings bytes give null settings in
+// a valid request.
+class SetUserSessionSettingsRequest final
+    : public FieldListMessage<
+          SetUserSessionSettingsRequest, NetworkMessageType::SetUserSessionSettingsRequest,
+          MessageShape::request().withRequestIdShown(),
+          RecordBytesField<UserSessionSettings, "m_userSessionSettings.toString()">>
 {
 public:
-    SetUserSessionSettingsRequest();
-    SetUserSessionSettingsRequest(qint32 requestId, const UserSessionSettings &userSessionSettings);
-
-    // Unreadable settings bytes give null settings in a valid request.
-    static SetUserSessionSettingsRequest fromArgs(const ArgList &args);
-    ArgList toArgs() const override;
-    QString toString() const override;
-
-    const UserSessionSettings &userSessionSettings() const { return m_userSessionSettings; }
-
-private:
-    UserSessionSettings m_userSessionSettings;
+    using FieldListMessage::FieldListMessage;
+    const UserSessionSettings &userSessionSettings() const { return field<0>(); }
 };
 
 } // namespace client_server_protocol

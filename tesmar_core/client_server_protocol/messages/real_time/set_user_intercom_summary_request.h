@@ -1,36 +1,28 @@
 #pragma once
 
+#include "messages/shapes/field_list_message.h"
+#include "messages/shapes/message_field.h"
 #include "records/flat_set.h"
-#include "wire/request.h"
 
 namespace client_server_protocol {
 
 // The rooms in which a session listens, talks, watches video and streams video over the
-// intercom.
-class SetUserIntercomSummaryRequest final : public Request
+// intercom. Each list is read into its set, sorted and without repeats.
+class SetUserIntercomSummaryRequest final
+    : public FieldListMessage<SetUserIntercomSummaryRequest,
+                              NetworkMessageType::SetUserIntercomSummaryRequest,
+                              MessageShape::request().withRequestIdShown(),
+                              MessageField<FlatSet<qint64>, "m_listenInRoomIds">,
+                              MessageField<FlatSet<qint64>, "m_talkToRoomIds">,
+                              MessageField<FlatSet<qint64>, "m_watchVideoInRoomIds">,
+                              MessageField<FlatSet<qint64>, "m_streamVideoToRoomIds">>
 {
 public:
-    SetUserIntercomSummaryRequest();
-    SetUserIntercomSummaryRequest(qint32 requestId, const FlatSet<qint64> &listenInRoomIds,
-                                  const FlatSet<qint64> &talkToRoomIds,
-                                  const FlatSet<qint64> &watchVideoInRoomIds,
-                                  const FlatSet<qint64> &streamVideoToRoomIds);
-
-    // Each list is read into its set, sorted and without repeats.
-    static SetUserIntercomSummaryRequest fromArgs(const ArgList &args);
-    ArgList toArgs() const override;
-    QString toString() const override;
-
-    const FlatSet<qint64> &listenInRoomIds() const { return m_listenInRoomIds; }
-    const FlatSet<qint64> &talkToRoomIds() const { return m_talkToRoomIds; }
-    const FlatSet<qint64> &watchVideoInRoomIds() const { return m_watchVideoInRoomIds; }
-    const FlatSet<qint64> &streamVideoToRoomIds() const { return m_streamVideoToRoomIds; }
-
-private:
-    FlatSet<qint64> m_listenInRoomIds;
-    FlatSet<qint64> m_talkToRoomIds;
-    FlatSet<qint64> m_watchVideoInRoomIds;
-    FlatSet<qint64> m_streamVideoToRoomIds;
+    using FieldListMessage::FieldListMessage;
+    const FlatSet<qint64> &listenInRoomIds() const { return field<0>(); }
+    const FlatSet<qint64> &talkToRoomIds() const { return field<1>(); }
+    const FlatSet<qint64> &watchVideoInRoomIds() const { return field<2>(); }
+    const FlatSet<qint64> &streamVideoToRoomIds() const { return field<3>(); }
 };
 
 } // namespace client_server_protocol

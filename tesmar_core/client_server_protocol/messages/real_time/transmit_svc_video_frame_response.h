@@ -1,24 +1,20 @@
 #pragma once
 
-#include "wire/response.h"
+#include "messages/shapes/field_list_message.h"
+#include "messages/shapes/message_field.h"
 
 namespace client_server_protocol {
 
 // Answers a camera frame with the server's clock; there is no error element.
-class TransmitSvcVideoFrameResponse final : public Response
+class TransmitSvcVideoFrameResponse final
+    : public FieldListMessage<TransmitSvcVideoFrameResponse,
+                              NetworkMessageType::TransmitSvcVideoFrameResponse,
+                              MessageShape::response().withRequestIdShown().withErrorShown(),
+                              MessageField<qint64, "m_serverUtcTimestampInMillis">>
 {
 public:
-    TransmitSvcVideoFrameResponse();
-    TransmitSvcVideoFrameResponse(qint32 requestId, qint64 serverUtcTimestampInMillis);
-
-    static TransmitSvcVideoFrameResponse fromArgs(const ArgList &args);
-    ArgList toArgs() const override;
-    QString toString() const override;
-
-    qint64 serverUtcTimestampInMillis() const { return m_serverUtcTimestampInMillis; }
-
-private:
-    qint64 m_serverUtcTimestampInMillis;
+    using FieldListMessage::FieldListMessage;
+    qint64 serverUtcTimestampInMillis() const { return field<0>(); }
 };
 
 } // namespace client_server_protocol

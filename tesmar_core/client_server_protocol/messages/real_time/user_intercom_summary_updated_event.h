@@ -1,26 +1,21 @@
 #pragma once
 
+#include "messages/shapes/field_list_message.h"
+#include "messages/shapes/user_intercom_summary_field.h"
 #include "sessions/user_intercom_summary.h"
-#include "wire/network_message.h"
 
 namespace client_server_protocol {
 
-// A user's intercom summary, merged over all the user's sessions.
-class UserIntercomSummaryUpdatedEvent final : public NetworkMessage
+// A user's intercom summary, merged over all the user's sessions. The room lists are read sorted
+// and without repeats.
+class UserIntercomSummaryUpdatedEvent final
+    : public FieldListMessage<
+          UserIntercomSummaryUpdatedEvent, NetworkMessageType::UserIntercomSummaryUpdatedEvent,
+          MessageShape::event(), UserIntercomSummaryField<"m_userIntercomSummary.toString()">>
 {
 public:
-    UserIntercomSummaryUpdatedEvent();
-    explicit UserIntercomSummaryUpdatedEvent(const UserIntercomSummary &userIntercomSummary);
-
-    // The room lists are read sorted and without repeats.
-    static UserIntercomSummaryUpdatedEvent fromArgs(const ArgList &args);
-    ArgList toArgs() const override;
-    QString toString() const override;
-
-    const UserIntercomSummary &userIntercomSummary() const { return m_userIntercomSummary; }
-
-private:
-    UserIntercomSummary m_userIntercomSummary;
+    using FieldListMessage::FieldListMessage;
+    const UserIntercomSummary &userIntercomSummary() const { return field<0>(); }
 };
 
 } // namespace client_server_protocol

@@ -1,30 +1,23 @@
 #pragma once
 
-#include "wire/response.h"
+#include "messages/shapes/field_list_message.h"
+#include "messages/shapes/message_field.h"
 
 #include <QList>
 
 namespace client_server_protocol {
 
 // The answer to AddUserToPublicRoomsRequest: the rooms to which the user was added, in the
-// server's order.
-class AddUserToPublicRoomsResponse final : public Response
+// server's order. A response built from an error holds no rooms.
+class AddUserToPublicRoomsResponse final
+    : public FieldListMessage<
+          AddUserToPublicRoomsResponse, NetworkMessageType::AddUserToPublicRoomsResponse,
+          MessageShape::response().withErrorElement().withRequestIdShown().withFailureConstructor(),
+          MessageField<QList<qint64>, "m_userAddedToRoomIds">>
 {
 public:
-    AddUserToPublicRoomsResponse();
-    // No rooms.
-    AddUserToPublicRoomsResponse(qint32 requestId, const ResponseError &error);
-    AddUserToPublicRoomsResponse(qint32 requestId, const ResponseError &error,
-                                 const QList<qint64> &userAddedToRoomIds);
-
-    static AddUserToPublicRoomsResponse fromArgs(const ArgList &args);
-    ArgList toArgs() const override;
-    QString toString() const override;
-
-    const QList<qint64> &userAddedToRoomIds() const { return m_userAddedToRoomIds; }
-
-private:
-    QList<qint64> m_userAddedToRoomIds;
+    using FieldListMessage::FieldListMessage;
+    const QList<qint64> &userAddedToRoomIds() const { return field<0>(); }
 };
 
 } // namespace client_server_protocol

@@ -1,26 +1,20 @@
 #pragma once
 
-#include "wire/request.h"
+#include "messages/shapes/field_list_message.h"
+#include "messages/shapes/message_field.h"
 
 #include <QString>
 
 namespace client_server_protocol {
 
 // Creates a public room with a name.
-class CreatePublicRoomRequest final : public Request
+class CreatePublicRoomRequest final
+    : public FieldListMessage<CreatePublicRoomRequest, NetworkMessageType::CreatePublicRoomRequest,
+                              MessageShape::request(), MessageField<QString, "m_roomName">>
 {
 public:
-    CreatePublicRoomRequest();
-    CreatePublicRoomRequest(qint32 requestId, const QString &roomName);
-
-    static CreatePublicRoomRequest fromArgs(const ArgList &args);
-    ArgList toArgs() const override;
-    QString toString() const override;
-
-    const QString &roomName() const { return m_roomName; }
-
-private:
-    QString m_roomName;
+    using FieldListMessage::FieldListMessage;
+    const QString &roomName() const { return field<0>(); }
 };
 
 } // namespace client_server_protocol

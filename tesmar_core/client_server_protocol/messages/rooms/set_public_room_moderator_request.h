@@ -1,29 +1,22 @@
 #pragma once
 
-#include "wire/request.h"
+#include "messages/shapes/field_list_message.h"
+#include "messages/shapes/message_field.h"
 
 namespace client_server_protocol {
 
 // Gives a member of a public room the moderator role or takes it away.
-class SetPublicRoomModeratorRequest final : public Request
+class SetPublicRoomModeratorRequest final
+    : public FieldListMessage<
+          SetPublicRoomModeratorRequest, NetworkMessageType::SetPublicRoomModeratorRequest,
+          MessageShape::request().withRequestIdShown(), MessageField<qint64, "m_roomId">,
+          MessageField<qint64, "m_targetUserId">, MessageField<bool, "m_isModerator">>
 {
 public:
-    SetPublicRoomModeratorRequest();
-    SetPublicRoomModeratorRequest(qint32 requestId, qint64 roomId, qint64 targetUserId,
-                                  bool isModerator);
-
-    static SetPublicRoomModeratorRequest fromArgs(const ArgList &args);
-    ArgList toArgs() const override;
-    QString toString() const override;
-
-    qint64 roomId() const { return m_roomId; }
-    qint64 targetUserId() const { return m_targetUserId; }
-    bool isModerator() const { return m_isModerator; }
-
-private:
-    qint64 m_roomId;
-    qint64 m_targetUserId;
-    bool m_isModerator;
+    using FieldListMessage::FieldListMessage;
+    qint64 roomId() const { return field<0>(); }
+    qint64 targetUserId() const { return field<1>(); }
+    bool isModerator() const { return field<2>(); }
 };
 
 } // namespace client_server_protocol

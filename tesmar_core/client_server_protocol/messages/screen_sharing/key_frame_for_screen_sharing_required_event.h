@@ -1,26 +1,21 @@
 #pragma once
 
-#include "wire/network_message.h"
+#include "messages/shapes/field_list_message.h"
+#include "messages/shapes/message_field.h"
 
 namespace client_server_protocol {
 
-// Asks the publisher of the screen shared in a room for a key frame.
-class KeyFrameForScreenSharingRequiredEvent final : public NetworkMessage
+// Asks the publisher of the screen shared in a room for a key frame. The null event holds room
+// id -1.
+class KeyFrameForScreenSharingRequiredEvent final
+    : public FieldListMessage<KeyFrameForScreenSharingRequiredEvent,
+                              NetworkMessageType::KeyFrameForScreenSharingRequiredEvent,
+                              MessageShape::event().withNullText(MessageShape::NullText::Pair),
+                              MessageField<qint64, "m_roomId", FieldText::Value, -1>>
 {
 public:
-    // The null event, with room id -1.
-    KeyFrameForScreenSharingRequiredEvent();
-    explicit KeyFrameForScreenSharingRequiredEvent(qint64 roomId);
-
-    static KeyFrameForScreenSharingRequiredEvent fromArgs(const ArgList &args);
-    ArgList toArgs() const override;
-    // Shows isNull() as an ordinary pair.
-    QString toString() const override;
-
-    qint64 roomId() const { return m_roomId; }
-
-private:
-    qint64 m_roomId;
+    using FieldListMessage::FieldListMessage;
+    qint64 roomId() const { return field<0>(); }
 };
 
 } // namespace client_server_protocol

@@ -1,28 +1,23 @@
 #pragma once
 
-#include "wire/request.h"
+#include "messages/shapes/field_list_message.h"
+#include "messages/shapes/message_field.h"
 
 namespace client_server_protocol {
 
-// A viewer asks the publisher of a shared screen for a key frame.
-class KeyFrameForScreenSharingRequiredRequest final : public Request
+// A viewer asks the publisher of a shared screen for a key frame. The null request holds both
+// ids -1.
+class KeyFrameForScreenSharingRequiredRequest final
+    : public FieldListMessage<KeyFrameForScreenSharingRequiredRequest,
+                              NetworkMessageType::KeyFrameForScreenSharingRequiredRequest,
+                              MessageShape::request().withRequestIdShown(),
+                              MessageField<qint64, "m_roomId", FieldText::Value, -1>,
+                              MessageField<qint64, "m_screenPublisherUserId", FieldText::Value, -1>>
 {
 public:
-    // The null request, with both ids -1.
-    KeyFrameForScreenSharingRequiredRequest();
-    KeyFrameForScreenSharingRequiredRequest(qint32 requestId, qint64 roomId,
-                                            qint64 screenPublisherUserId);
-
-    static KeyFrameForScreenSharingRequiredRequest fromArgs(const ArgList &args);
-    ArgList toArgs() const override;
-    QString toString() const override;
-
-    qint64 roomId() const { return m_roomId; }
-    qint64 screenPublisherUserId() const { return m_screenPublisherUserId; }
-
-private:
-    qint64 m_roomId;
-    qint64 m_screenPublisherUserId;
+    using FieldListMessage::FieldListMessage;
+    qint64 roomId() const { return field<0>(); }
+    qint64 screenPublisherUserId() const { return field<1>(); }
 };
 
 } // namespace client_server_protocol

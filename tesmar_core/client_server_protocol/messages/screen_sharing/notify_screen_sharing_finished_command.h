@@ -1,24 +1,17 @@
 #pragma once
 
-#include "wire/network_message.h"
+#include "messages/shapes/single_id_event.h"
 
 namespace client_server_protocol {
 
 // A client stopped sharing its screen in a room.
-class NotifyScreenSharingFinishedCommand final : public NetworkMessage
+class NotifyScreenSharingFinishedCommand final
+    : public SingleIdEvent<NotifyScreenSharingFinishedCommand,
+                           NetworkMessageType::NotifyScreenSharingFinishedCommand, "m_roomId">
 {
 public:
-    NotifyScreenSharingFinishedCommand();
-    explicit NotifyScreenSharingFinishedCommand(qint64 roomId);
-
-    static NotifyScreenSharingFinishedCommand fromArgs(const ArgList &args);
-    ArgList toArgs() const override;
-    QString toString() const override;
-
-    qint64 roomId() const { return m_roomId; }
-
-private:
-    qint64 m_roomId;
+    using SingleIdEvent::SingleIdEvent;
+    qint64 roomId() const { return id(); }
 };
 
 } // namespace client_server_protocol

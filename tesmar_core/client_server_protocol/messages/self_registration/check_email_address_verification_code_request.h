@@ -1,33 +1,27 @@
 #pragma once
 
-#include "wire/request.h"
+#include "messages/shapes/field_list_message.h"
+#include "messages/shapes/message_field.h"
 
 #include <QString>
 
 namespace client_server_protocol {
 
-// Checks, before login, the verification code that the user received by mail.
-class CheckEmailAddressVerificationCodeRequest final : public Request
+// Checks, before login, the verification code that the user received by mail. The code is a
+// secret: the debug text leaves it out and "Wrong args:" shows the redacted dump.
+class CheckEmailAddressVerificationCodeRequest final
+    : public FieldListMessage<CheckEmailAddressVerificationCodeRequest,
+                              NetworkMessageType::CheckEmailAddressVerificationCodeRequest,
+                              MessageShape::request().withRequestIdShown().withArgsDumpRedacted(),
+                              MessageField<QString, "m_userName">,
+                              MessageField<QString, "m_emailAddress">,
+                              MessageField<QString, "m_verificationCode", FieldText::Hidden>>
 {
 public:
-    CheckEmailAddressVerificationCodeRequest();
-    CheckEmailAddressVerificationCodeRequest(qint32 requestId, const QString &userName,
-                                             const QString &emailAddress,
-                                             const QString &verificationCode);
-
-    static CheckEmailAddressVerificationCodeRequest fromArgs(const ArgList &args);
-    ArgList toArgs() const override;
-    // The verification code is not shown.
-    QString toString() const override;
-
-    const QString &userName() const { return m_userName; }
-    const QString &emailAddress() const { return m_emailAddress; }
-    const QString &verificationCode() const { return m_verificationCode; }
-
-private:
-    QString m_userName;
-    QString m_emailAddress;
-    QString m_verificationCode;
+    using FieldListMessage::FieldListMessage;
+    const QString &userName() const { return field<0>(); }
+    const QString &emailAddress() const { return field<1>(); }
+    const QString &verificationCode() const { return field<2>(); }
 };
 
 } // namespace client_server_protocol

@@ -1,24 +1,20 @@
 #pragma once
 
-#include "wire/response.h"
+#include "messages/shapes/field_list_message.h"
+#include "messages/shapes/message_field.h"
 
 namespace client_server_protocol {
 
 // Whether the typed verification code is the one that was sent; the error does not travel.
-class CheckEmailAddressVerificationCodeResponse final : public Response
+class CheckEmailAddressVerificationCodeResponse final
+    : public FieldListMessage<CheckEmailAddressVerificationCodeResponse,
+                              NetworkMessageType::CheckEmailAddressVerificationCodeResponse,
+                              MessageShape::response().withRequestIdShown(),
+                              MessageField<bool, "m_isVerificationCodeValid">>
 {
 public:
-    CheckEmailAddressVerificationCodeResponse();
-    CheckEmailAddressVerificationCodeResponse(qint32 requestId, bool isVerificationCodeValid);
-
-    static CheckEmailAddressVerificationCodeResponse fromArgs(const ArgList &args);
-    ArgList toArgs() const override;
-    QString toString() const override;
-
-    bool isVerificationCodeValid() const { return m_isVerificationCodeValid; }
-
-private:
-    bool m_isVerificationCodeValid;
+    using FieldListMessage::FieldListMessage;
+    bool isVerificationCodeValid() const { return field<0>(); }
 };
 
 } // namespace client_server_protocol

@@ -1,26 +1,21 @@
 #pragma once
 
-#include "wire/request.h"
+#include "messages/shapes/field_list_message.h"
+#include "messages/shapes/message_field.h"
 
 #include <QString>
 
 namespace client_server_protocol {
 
 // Asks, before login, whether a user name is free.
-class IsUserNameAvailableRequest final : public Request
+class IsUserNameAvailableRequest final
+    : public FieldListMessage<IsUserNameAvailableRequest,
+                              NetworkMessageType::IsUserNameAvailableRequest,
+                              MessageShape::request(), MessageField<QString, "m_userName">>
 {
 public:
-    IsUserNameAvailableRequest();
-    IsUserNameAvailableRequest(qint32 requestId, const QString &userName);
-
-    static IsUserNameAvailableRequest fromArgs(const ArgList &args);
-    ArgList toArgs() const override;
-    QString toString() const override;
-
-    const QString &userName() const { return m_userName; }
-
-private:
-    QString m_userName;
+    using FieldListMessage::FieldListMessage;
+    const QString &userName() const { return field<0>(); }
 };
 
 } // namespace client_server_protocol

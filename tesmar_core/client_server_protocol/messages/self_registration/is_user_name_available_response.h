@@ -1,24 +1,20 @@
 #pragma once
 
-#include "wire/response.h"
+#include "messages/shapes/field_list_message.h"
+#include "messages/shapes/message_field.h"
 
 namespace client_server_protocol {
 
 // Whether the asked user name is free; the error does not travel.
-class IsUserNameAvailableResponse final : public Response
+class IsUserNameAvailableResponse final
+    : public FieldListMessage<IsUserNameAvailableResponse,
+                              NetworkMessageType::IsUserNameAvailableResponse,
+                              MessageShape::response().withRequestIdShown().withErrorShown(),
+                              MessageField<bool, "m_isUserNameAvailable">>
 {
 public:
-    IsUserNameAvailableResponse();
-    IsUserNameAvailableResponse(qint32 requestId, bool isUserNameAvailable);
-
-    static IsUserNameAvailableResponse fromArgs(const ArgList &args);
-    ArgList toArgs() const override;
-    QString toString() const override;
-
-    bool isUserNameAvailable() const { return m_isUserNameAvailable; }
-
-private:
-    bool m_isUserNameAvailable;
+    using FieldListMessage::FieldListMessage;
+    bool isUserNameAvailable() const { return field<0>(); }
 };
 
 } // namespace client_server_protocol

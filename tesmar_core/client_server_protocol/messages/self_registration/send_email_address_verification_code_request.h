@@ -1,29 +1,24 @@
 #pragma once
 
-#include "wire/request.h"
+#include "messages/shapes/field_list_message.h"
+#include "messages/shapes/message_field.h"
 
 #include <QString>
 
 namespace client_server_protocol {
 
 // Asks, before login, for a verification code to be mailed to an address.
-class SendEmailAddressVerificationCodeRequest final : public Request
+class SendEmailAddressVerificationCodeRequest final
+    : public FieldListMessage<SendEmailAddressVerificationCodeRequest,
+                              NetworkMessageType::SendEmailAddressVerificationCodeRequest,
+                              MessageShape::request().withRequestIdShown(),
+                              MessageField<QString, "m_userName">,
+                              MessageField<QString, "m_emailAddress">>
 {
 public:
-    SendEmailAddressVerificationCodeRequest();
-    SendEmailAddressVerificationCodeRequest(qint32 requestId, const QString &userName,
-                                            const QString &emailAddress);
-
-    static SendEmailAddressVerificationCodeRequest fromArgs(const ArgList &args);
-    ArgList toArgs() const override;
-    QString toString() const override;
-
-    const QString &userName() const { return m_userName; }
-    const QString &emailAddress() const { return m_emailAddress; }
-
-private:
-    QString m_userName;
-    QString m_emailAddress;
+    using FieldListMessage::FieldListMessage;
+    const QString &userName() const { return field<0>(); }
+    const QString &emailAddress() const { return field<1>(); }
 };
 
 } // namespace client_server_protocol

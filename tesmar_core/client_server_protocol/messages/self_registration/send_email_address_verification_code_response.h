@@ -1,36 +1,32 @@
 #pragma once
 
 #include "messages/self_registration/send_email_address_verification_code_error.h"
-#include "wire/response.h"
+#include "messages/shapes/enum_field.h"
+#include "messages/shapes/field_list_message.h"
+#include "messages/shapes/message_field.h"
 
 #include <QString>
 
 namespace client_server_protocol {
 
 // Whether the verification code was mailed; the error does not travel.
-class SendEmailAddressVerificationCodeResponse final : public Response
+class SendEmailAddressVerificationCodeResponse final
+    : public FieldListMessage<SendEmailAddressVerificationCodeResponse,
+                              NetworkMessageType::SendEmailAddressVerificationCodeResponse,
+                              MessageShape::response().withRequestIdShown(),
+                              EnumField<SendEmailAddressVerificationCodeError,
+                                        "m_sendEmailAddressVerificationCodeError.name()",
+                                        SendEmailAddressVerificationCodeError::NoError>,
+                              MessageField<QString, "m_errorString">>
 {
 public:
-    SendEmailAddressVerificationCodeResponse();
-    SendEmailAddressVerificationCodeResponse(
-        qint32 requestId,
-        SendEmailAddressVerificationCodeError sendEmailAddressVerificationCodeError,
-        const QString &errorString);
-
-    static SendEmailAddressVerificationCodeResponse fromArgs(const ArgList &args);
-    ArgList toArgs() const override;
-    QString toString() const override;
-
+    using FieldListMessage::FieldListMessage;
     SendEmailAddressVerificationCodeError sendEmailAddressVerificationCodeError() const
     {
-        return m_sendEmailAddressVerificationCodeError;
+        return field<0>();
     }
     // Details of a failure, such as the mail client's error; empty otherwise.
-    const QString &errorString() const { return m_errorString; }
-
-private:
-    SendEmailAddressVerificationCodeError m_sendEmailAddressVerificationCodeError;
-    QString m_errorString;
+    const QString &errorString() const { return field<1>(); }
 };
 
 } // namespace client_server_protocol

@@ -1,27 +1,22 @@
 #pragma once
 
-#include "wire/response.h"
+#include "messages/shapes/field_list_message.h"
+#include "messages/shapes/message_field.h"
 
 namespace client_server_protocol {
 
 // The self-registration rules of the server; the error does not travel.
-class UserSelfRegistrationRequirementsResponse final : public Response
+class UserSelfRegistrationRequirementsResponse final
+    : public FieldListMessage<UserSelfRegistrationRequirementsResponse,
+                              NetworkMessageType::UserSelfRegistrationRequirementsResponse,
+                              MessageShape::response().withRequestIdShown(),
+                              MessageField<bool, "m_isUserSelfRegistrationEnabled">,
+                              MessageField<bool, "m_isEmailVerificationRequired">>
 {
 public:
-    UserSelfRegistrationRequirementsResponse();
-    UserSelfRegistrationRequirementsResponse(qint32 requestId, bool isUserSelfRegistrationEnabled,
-                                             bool isEmailVerificationRequired);
-
-    static UserSelfRegistrationRequirementsResponse fromArgs(const ArgList &args);
-    ArgList toArgs() const override;
-    QString toString() const override;
-
-    bool isUserSelfRegistrationEnabled() const { return m_isUserSelfRegistrationEnabled; }
-    bool isEmailVerificationRequired() const { return m_isEmailVerificationRequired; }
-
-private:
-    bool m_isUserSelfRegistrationEnabled;
-    bool m_isEmailVerificationRequired;
+    using FieldListMessage::FieldListMessage;
+    bool isUserSelfRegistrationEnabled() const { return field<0>(); }
+    bool isEmailVerificationRequired() const { return field<1>(); }
 };
 
 } // namespace client_server_protocol

@@ -1,24 +1,19 @@
 #pragma once
 
-#include "wire/request.h"
+#include "messages/shapes/field_list_message.h"
+#include "messages/shapes/message_field.h"
 
 namespace client_server_protocol {
 
 // Asks for at most m_limit of the server's crash reports; any limit is passed on as it is.
-class ServerCrashReportsRequest final : public Request
+class ServerCrashReportsRequest final
+    : public FieldListMessage<
+          ServerCrashReportsRequest, NetworkMessageType::ServerCrashReportsRequest,
+          MessageShape::request().withRequestIdShown(), MessageField<qint32, "m_limit">>
 {
 public:
-    ServerCrashReportsRequest();
-    ServerCrashReportsRequest(qint32 requestId, qint32 limit);
-
-    static ServerCrashReportsRequest fromArgs(const ArgList &args);
-    ArgList toArgs() const override;
-    QString toString() const override;
-
-    qint32 limit() const { return m_limit; }
-
-private:
-    qint32 m_limit = 0;
+    using FieldListMessage::FieldListMessage;
+    qint32 limit() const { return field<0>(); }
 };
 
 } // namespace client_server_protocol

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "wire/response.h"
+#include "messages/shapes/field_list_message.h"
+#include "messages/shapes/message_field.h"
 
 #include <QStringList>
 
@@ -8,20 +9,15 @@ namespace client_server_protocol {
 
 // The texts of the server's crash reports. No error element: the error is always NoError. The
 // debug text shows the number of reports only.
-class ServerCrashReportsResponse final : public Response
+class ServerCrashReportsResponse final
+    : public FieldListMessage<ServerCrashReportsResponse,
+                              NetworkMessageType::ServerCrashReportsResponse,
+                              MessageShape::response().withRequestIdShown().withErrorShown(),
+                              MessageField<QStringList, "m_crashReports.size()", FieldText::Size>>
 {
 public:
-    ServerCrashReportsResponse();
-    ServerCrashReportsResponse(qint32 requestId, const QStringList &crashReports);
-
-    static ServerCrashReportsResponse fromArgs(const ArgList &args);
-    ArgList toArgs() const override;
-    QString toString() const override;
-
-    const QStringList &crashReports() const { return m_crashReports; }
-
-private:
-    QStringList m_crashReports;
+    using FieldListMessage::FieldListMessage;
+    const QStringList &crashReports() const { return field<0>(); }
 };
 
 } // namespace client_server_protocol

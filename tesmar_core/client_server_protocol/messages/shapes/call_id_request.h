@@ -1,12 +1,9 @@
 #pragma once
 
-#include "messages/shapes/message_args.h"
-#include "util/to_string_builder.h"
-#include "values/arg_list.h"
-#include "wire/request.h"
+#include "messages/shapes/field_list_message.h"
+#include "messages/shapes/message_field.h"
 
 #include <QByteArray>
-#include <QDebug>
 
 namespace client_server_protocol {
 
@@ -15,48 +12,15 @@ namespace client_server_protocol {
 // lower-case hexadecimal digits. A class is
 //   class XCallRequest final : public CallIdRequest<XCallRequest, NetworkMessageType::XCallRequest>
 //   { public: using CallIdRequest::CallIdRequest; };
-template <class Derived, NetworkMessageType::Value TypeValue> class CallIdRequest : public Request
+template <class Derived, NetworkMessageType::Value TypeValue>
+class CallIdRequest
+    : public FieldListMessage<Derived, TypeValue, MessageShape::request().withRequestIdShown(),
+                              MessageField<QByteArray, "m_callId", FieldText::Hex>>
 {
 public:
-    CallIdRequest()
-        : Request(TypeValue)
-    {
-    }
-    CallIdRequest(qint32 requestId, const QByteArray &callId)
-        : Request(TypeValue, requestId)
-        , m_callId(callId)
-    {
-    }
+    using CallIdRequest::FieldListMessage::FieldListMessage;
 
-    static Derived fromArgs(const ArgList &args)
-    {
-        qint32 requestId = 0;
-        QByteArray callId;
-        if (!args.getInt32(0, &requestId) || !args.getByteArray(1, &callId)) {
-            qCritical() << "Wrong args:" << args.toString();
-            return Derived();
-        }
-        return Derived(requestId, callId);
-    }
-
-    ArgList toArgs() const override
-    {
-        return MessageArgs::requestIdAndByteArray(requestId(), m_callId);
-    }
-
-    QString toString() const override
-    {
-        ToStringBuilder builder(type().name());
-        builder.add("m_isNull", isNull());
-        builder.add("requestId()", requestId());
-        builder.add("m_callId", QString::fromLatin1(m_callId.toHex()));
-        return builder.toString();
-    }
-
-    const QByteArray &callId() const { return m_callId; }
-
-private:
-    QByteArray m_callId;
+    const QByteArray &callId() const { return this->template field<0>(); }
 };
 
 } // namespace client_server_protocol

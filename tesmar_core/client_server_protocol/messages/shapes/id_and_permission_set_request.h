@@ -1,14 +1,8 @@
 #pragma once
 
-#include "messages/shapes/field_name.h"
-#include "messages/shapes/message_args.h"
-#include "util/to_string_builder.h"
-#include "values/arg_list.h"
-#include "values/arg_reader.h"
-#include "wire/request.h"
-
-#include <QByteArray>
-#include <QDebug>
+#include "messages/shapes/bytes_field.h"
+#include "messages/shapes/field_list_message.h"
+#include "messages/shapes/message_field.h"
 
 namespace client_server_protocol {
 
@@ -23,58 +17,17 @@ namespace client_server_protocol {
 //   { public: using IdAndPermissionSetRequest::IdAndPermissionSetRequest; ...accessors };
 template <class Derived, NetworkMessageType::Value TypeValue, class Permissions, FieldName IdName,
           FieldName PermissionsName>
-class IdAndPermissionSetRequest : public Request
+class IdAndPermissionSetRequest
+    : public FieldListMessage<Derived, TypeValue, MessageShape::request(),
+                              MessageField<qint64, IdName>,
+                              RecordBytesField<Permissions, PermissionsName, true>>
 {
 public:
-    IdAndPermissionSetRequest()
-        : Request(TypeValue)
-    {
-    }
-    IdAndPermissionSetRequest(qint32 requestId, qint64 id, const Permissions &permissions)
-        : Request(TypeValue, requestId)
-        , m_id(id)
-        , m_permissions(permissions)
-    {
-    }
-
-    static Derived fromArgs(const ArgList &args)
-    {
-        ArgReader reader(args);
-        const qint32 requestId = reader.readInt32();
-        const qint64 id = reader.readInt64();
-        const QByteArray bytes = reader.readByteArray();
-        Permissions permissions;
-        if (reader.hasError() || !Permissions::fromByteArray(bytes, &permissions)) {
-            qCritical() << "Wrong args:" << args.toString();
-            return Derived();
-        }
-        return Derived(requestId, id, permissions);
-    }
-
-    ArgList toArgs() const override
-    {
-        ArgList args = MessageArgs::requestId(requestId());
-        args.appendInt64(m_id);
-        args.appendByteArray(m_permissions.toByteArray());
-        return args;
-    }
-
-    QString toString() const override
-    {
-        ToStringBuilder builder(type().name());
-        builder.add("m_isNull", isNull());
-        builder.add(IdName.m_text, m_id);
-        builder.add(PermissionsName.m_text, m_permissions.toString());
-        return builder.toString();
-    }
+    using IdAndPermissionSetRequest::FieldListMessage::FieldListMessage;
 
 protected:
-    qint64 id() const { return m_id; }
-    const Permissions &permissions() const { return m_permissions; }
-
-private:
-    qint64 m_id = 0;
-    Permissions m_permissions;
+    qint64 id() const { return this->template field<0>(); }
+    const Permissions &permissions() const { return this->template field<1>(); }
 };
 
 } // namespace client_server_protocol

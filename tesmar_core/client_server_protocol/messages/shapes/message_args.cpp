@@ -27,14 +27,6 @@ ArgList MessageArgs::requestIdAndByteArray(qint32 requestId, const QByteArray &b
     return args;
 }
 
-ArgList MessageArgs::requestIdInt64Int16(qint32 requestId, qint64 int64Value, qint16 int16Value)
-{
-    ArgList args = MessageArgs::requestId(requestId);
-    args.appendInt64(int64Value);
-    args.appendInt16(int16Value);
-    return args;
-}
-
 ArgList MessageArgs::byteArray(const QByteArray &bytes)
 {
     ArgList args;

@@ -20,8 +20,6 @@ public:
     static ArgList requestIdAndError(qint32 requestId, const ResponseError &error);
     // [Int32 request id, ByteArray bytes]
     static ArgList requestIdAndByteArray(qint32 requestId, const QByteArray &bytes);
-    // [Int32 request id, Int64, Int16]
-    static ArgList requestIdInt64Int16(qint32 requestId, qint64 int64Value, qint16 int16Value);
     // [ByteArray bytes]
     static ArgList byteArray(const QByteArray &bytes);
 

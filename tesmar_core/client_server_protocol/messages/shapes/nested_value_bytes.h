@@ -1,11 +1,23 @@
 #pragma once
 
+#include "charts/users_to_rooms_chart.h"
+#include "messages/user_administration/user_to_import.h"
 #include "records/attachment.h"
+#include "records/attachment_set.h"
 #include "records/entity_page_list.h"
+#include "records/flat_set.h"
+#include "records/room_set.h"
 #include "records/text_message.h"
 #include "records/user.h"
+#include "records/user_picture.h"
+#include "records/user_set.h"
+#include "records/user_to_room_relation_set.h"
+#include "sessions/svc_video_frame.h"
+#include "sessions/user_session_info.h"
+#include "sessions/user_session_info_list.h"
 
 #include <QByteArray>
+#include <QList>
 #include <QMap>
 
 namespace client_server_protocol {
@@ -23,6 +35,11 @@ public:
     static QByteArray toByteArray(const QMap<qint64, QByteArray> &idToChecksumMap);
     static bool fromByteArray(const QByteArray &bytes, QMap<qint64, QByteArray> *idToChecksumMap);
 
+    // Each id as 8 little-endian bytes, ascending, with no count. Every whole group of 8 bytes
+    // is read as one id, in any order and with repeats; a shorter rest is ignored.
+    static QByteArray toByteArray(const FlatSet<qint64> &ids);
+    static bool fromByteArray(const QByteArray &bytes, FlatSet<qint64> *ids);
+
     static QByteArray toByteArray(const EntityPageList &pages);
     static bool fromByteArray(const QByteArray &bytes, EntityPageList *pages);
 
@@ -35,6 +52,38 @@ public:
 
     static QByteArray toByteArray(const TextMessage &textMessage);
     static bool fromByteArray(const QByteArray &bytes, TextMessage *textMessage);
+
+    static QByteArray toByteArray(const UserSessionInfo &userSessionInfo);
+    static bool fromByteArray(const QByteArray &bytes, UserSessionInfo *userSessionInfo);
+
+    // Password hashes are written empty.
+    static QByteArray toByteArray(const UserSet &users);
+    static bool fromByteArray(const QByteArray &bytes, UserSet *users);
+
+    static QByteArray toByteArray(const UserSessionInfoList &userSessionInfos);
+    static bool fromByteArray(const QByteArray &bytes, UserSessionInfoList *userSessionInfos);
+
+    static QByteArray toByteArray(const AttachmentSet &attachments);
+    static bool fromByteArray(const QByteArray &bytes, AttachmentSet *attachments);
+
+    static QByteArray toByteArray(const RoomSet &rooms);
+    static bool fromByteArray(const QByteArray &bytes, RoomSet *rooms);
+
+    static QByteArray toByteArray(const UserToRoomRelationSet &relations);
+    static bool fromByteArray(const QByteArray &bytes, UserToRoomRelationSet *relations);
+
+    // The null chart is empty bytes.
+    static QByteArray toByteArray(const UsersToRoomsChart &chart);
+    static bool fromByteArray(const QByteArray &bytes, UsersToRoomsChart *chart);
+
+    static QByteArray toByteArray(const UserPicture &userPicture);
+    static bool fromByteArray(const QByteArray &bytes, UserPicture *userPicture);
+
+    static QByteArray toByteArray(const SvcVideoFrame &frame);
+    static bool fromByteArray(const QByteArray &bytes, SvcVideoFrame *frame);
+
+    static QByteArray toByteArray(const QList<UserToImport> &usersToImport);
+    static bool fromByteArray(const QByteArray &bytes, QList<UserToImport> *usersToImport);
 };
 
 } // namespace client_server_protocol

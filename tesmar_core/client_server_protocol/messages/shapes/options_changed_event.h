@@ -1,14 +1,7 @@
 #pragma once
 
-#include "messages/shapes/field_name.h"
-#include "messages/shapes/message_args.h"
-#include "util/to_string_builder.h"
-#include "values/arg_list.h"
-#include "values/arg_reader.h"
-#include "wire/network_message.h"
-
-#include <QByteArray>
-#include <QDebug>
+#include "messages/shapes/bytes_field.h"
+#include "messages/shapes/field_list_message.h"
 
 namespace client_server_protocol {
 
@@ -25,46 +18,16 @@ namespace client_server_protocol {
 // shape of its elements only.
 template <class Derived, NetworkMessageType::Value TypeValue, class Options, FieldName OptionsName,
           bool carriesSecrets>
-class OptionsChangedEvent : public NetworkMessage
+class OptionsChangedEvent
+    : public FieldListMessage<Derived, TypeValue,
+                              MessageShape::event().withArgsDumpRedacted(carriesSecrets),
+                              RecordBytesField<Options, OptionsName>>
 {
 public:
-    OptionsChangedEvent()
-        : NetworkMessage(TypeValue, true)
-    {
-    }
-    explicit OptionsChangedEvent(const Options &options)
-        : NetworkMessage(TypeValue, false)
-        , m_options(options)
-    {
-    }
-
-    static Derived fromArgs(const ArgList &args)
-    {
-        ArgReader reader(args);
-        const QByteArray optionsBytes = reader.readByteArray();
-        if (reader.hasError()) {
-            qCritical() << "Wrong args:"
-                        << (carriesSecrets ? MessageArgs::redactedDump(args) : args.toString());
-            return Derived();
-        }
-        return Derived(Options::fromByteArray(optionsBytes));
-    }
-
-    ArgList toArgs() const override { return MessageArgs::byteArray(m_options.toByteArray()); }
-
-    QString toString() const override
-    {
-        ToStringBuilder builder(type().name());
-        builder.add("m_isNull", isNull());
-        builder.add(OptionsName.m_text, m_options.toString());
-        return builder.toString();
-    }
+    using OptionsChangedEvent::FieldListMessage::FieldListMessage;
 
 protected:
-    const Options &options() const { return m_options; }
-
-private:
-    Options m_options;
+    const Options &options() const { return this->template field<0>(); }
 };
 
 } // namespace client_server_protocol

@@ -1,12 +1,7 @@
 #pragma once
 
-#include "messages/shapes/message_args.h"
-#include "util/to_string_builder.h"
-#include "values/arg_list.h"
-#include "values/arg_reader.h"
-#include "wire/response.h"
-
-#include <QDebug>
+#include "messages/shapes/field_list_message.h"
+#include "messages/shapes/options_field.h"
 
 namespace client_server_protocol {
 
@@ -24,54 +19,17 @@ namespace client_server_protocol {
 // Records that hold a secret pass carriesSecrets = true: a malformed list is then logged by the
 // shape of its elements only.
 template <class Derived, NetworkMessageType::Value TypeValue, class Options, bool carriesSecrets>
-class OptionsResponse : public Response
+class OptionsResponse
+    : public FieldListMessage<
+          Derived, TypeValue,
+          MessageShape::response().withErrorElement().withRequestIdShown().withArgsDumpRedacted(
+              carriesSecrets),
+          OptionsField<Derived, Options>>
 {
 public:
-    OptionsResponse()
-        : Response(TypeValue)
-    {
-    }
-    OptionsResponse(qint32 requestId, const ResponseError &error, const Options &options)
-        : Response(TypeValue, requestId, error)
-        , m_options(options)
-    {
-    }
+    using OptionsResponse::FieldListMessage::FieldListMessage;
 
-    static Derived fromArgs(const ArgList &args)
-    {
-        ArgReader reader(args);
-        const qint32 requestId = reader.readInt32();
-        const ResponseError error = ResponseError::fromByteArray(reader.readByteArray());
-        const QByteArray optionsBytes = reader.readByteArray();
-        if (reader.hasError()) {
-            qCritical() << "Wrong args:"
-                        << (carriesSecrets ? MessageArgs::redactedDump(args) : args.toString());
-            return Derived();
-        }
-        return Derived(requestId, error, Options::fromByteArray(optionsBytes));
-    }
-
-    ArgList toArgs() const override
-    {
-        ArgList args = MessageArgs::requestIdAndError(requestId(), error());
-        args.appendByteArray(m_options.toByteArray());
-        return args;
-    }
-
-    QString toString() const override
-    {
-        ToStringBuilder builder(type().name());
-        builder.add("m_isNull", isNull());
-        builder.add("requestId()", requestId());
-        builder.add("error().toString()", error().toString());
-        builder.add(Derived::kOptionsItemName, m_options.toString());
-        return builder.toString();
-    }
-
-    const Options &options() const { return m_options; }
-
-private:
-    Options m_options;
+    const Options &options() const { return this->template field<0>(); }
 };
 
 } // namespace client_server_protocol

@@ -1,13 +1,7 @@
 #pragma once
 
-#include "messages/shapes/field_name.h"
-#include "messages/shapes/message_args.h"
-#include "util/to_string_builder.h"
-#include "values/arg_list.h"
-#include "wire/network_message.h"
-
-#include <QByteArray>
-#include <QDebug>
+#include "messages/shapes/bytes_field.h"
+#include "messages/shapes/field_list_message.h"
 
 namespace client_server_protocol {
 
@@ -21,44 +15,16 @@ namespace client_server_protocol {
 //   { public: using PermissionSetEvent::PermissionSetEvent; ...accessor over permissions() };
 template <class Derived, NetworkMessageType::Value TypeValue, class Permissions,
           FieldName PermissionsName>
-class PermissionSetEvent : public NetworkMessage
+class PermissionSetEvent
+    : public FieldListMessage<Derived, TypeValue,
+                              MessageShape::event().withNullText(MessageShape::NullText::None),
+                              RecordBytesField<Permissions, PermissionsName, true>>
 {
 public:
-    PermissionSetEvent()
-        : NetworkMessage(TypeValue, true)
-    {
-    }
-    explicit PermissionSetEvent(const Permissions &permissions)
-        : NetworkMessage(TypeValue, false)
-        , m_permissions(permissions)
-    {
-    }
-
-    static Derived fromArgs(const ArgList &args)
-    {
-        QByteArray bytes;
-        Permissions permissions;
-        if (!args.getByteArray(0, &bytes) || !Permissions::fromByteArray(bytes, &permissions)) {
-            qCritical() << "Wrong args:" << args.toString();
-            return Derived();
-        }
-        return Derived(permissions);
-    }
-
-    ArgList toArgs() const override { return MessageArgs::byteArray(m_permissions.toByteArray()); }
-
-    QString toString() const override
-    {
-        ToStringBuilder builder(type().name());
-        builder.add(PermissionsName.m_text, m_permissions.toString());
-        return builder.toString();
-    }
+    using PermissionSetEvent::FieldListMessage::FieldListMessage;
 
 protected:
-    const Permissions &permissions() const { return m_permissions; }
-
-private:
-    Permissions m_permissions;
+    const Permissions &permissions() const { return this->template field<0>(); }
 };
 
 } // namespace client_server_protocol

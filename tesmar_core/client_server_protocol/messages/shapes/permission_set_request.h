@@ -1,13 +1,7 @@
 #pragma once
 
-#include "messages/shapes/field_name.h"
-#include "messages/shapes/message_args.h"
-#include "messages/shapes/permission_set_args.h"
-#include "util/to_string_builder.h"
-#include "values/arg_list.h"
-#include "wire/request.h"
-
-#include <QDebug>
+#include "messages/shapes/bytes_field.h"
+#include "messages/shapes/field_list_message.h"
 
 namespace client_server_protocol {
 
@@ -20,48 +14,15 @@ namespace client_server_protocol {
 //   { public: using PermissionSetRequest::PermissionSetRequest; ...accessor over permissions() };
 template <class Derived, NetworkMessageType::Value TypeValue, class Permissions,
           FieldName PermissionsName>
-class PermissionSetRequest : public Request
+class PermissionSetRequest
+    : public FieldListMessage<Derived, TypeValue, MessageShape::request(),
+                              RecordBytesField<Permissions, PermissionsName, true>>
 {
 public:
-    PermissionSetRequest()
-        : Request(TypeValue)
-    {
-    }
-    PermissionSetRequest(qint32 requestId, const Permissions &permissions)
-        : Request(TypeValue, requestId)
-        , m_permissions(permissions)
-    {
-    }
-
-    static Derived fromArgs(const ArgList &args)
-    {
-        qint32 requestId = 0;
-        Permissions permissions;
-        if (!PermissionSetArgs::fromArgs(args, &requestId, &permissions)) {
-            qCritical() << "Wrong args:" << args.toString();
-            return Derived();
-        }
-        return Derived(requestId, permissions);
-    }
-
-    ArgList toArgs() const override
-    {
-        return MessageArgs::requestIdAndByteArray(requestId(), m_permissions.toByteArray());
-    }
-
-    QString toString() const override
-    {
-        ToStringBuilder builder(type().name());
-        builder.add("m_isNull", isNull());
-        builder.add(PermissionsName.m_text, m_permissions.toString());
-        return builder.toString();
-    }
+    using PermissionSetRequest::FieldListMessage::FieldListMessage;
 
 protected:
-    const Permissions &permissions() const { return m_permissions; }
-
-private:
-    Permissions m_permissions;
+    const Permissions &permissions() const { return this->template field<0>(); }
 };
 
 } // namespace client_server_protocol

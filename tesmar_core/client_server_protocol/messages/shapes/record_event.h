@@ -1,12 +1,7 @@
 #pragma once
 
-#include "messages/shapes/field_name.h"
-#include "messages/shapes/nested_value_bytes.h"
-#include "util/to_string_builder.h"
-#include "values/arg_list.h"
-#include "wire/network_message.h"
-
-#include <QDebug>
+#include "messages/shapes/bytes_field.h"
+#include "messages/shapes/field_list_message.h"
 
 namespace client_server_protocol {
 
@@ -20,54 +15,16 @@ namespace client_server_protocol {
 //   { public: using RecordEvent::RecordEvent; ...accessor over record() };
 template <class Derived, NetworkMessageType::Value TypeValue, class Record, FieldName RecordName,
           bool HasEmptySecondElement>
-class RecordEvent : public NetworkMessage
+class RecordEvent
+    : public FieldListMessage<Derived, TypeValue,
+                              MessageShape::event().withEmptyTrailingElement(HasEmptySecondElement),
+                              NestedField<Record, RecordName>>
 {
 public:
-    RecordEvent()
-        : NetworkMessage(TypeValue, true)
-    {
-    }
-    explicit RecordEvent(const Record &record)
-        : NetworkMessage(TypeValue, false)
-        , m_record(record)
-    {
-    }
-
-    static Derived fromArgs(const ArgList &args)
-    {
-        QByteArray recordBytes;
-        Record record;
-        if (!args.getByteArray(0, &recordBytes) ||
-            !NestedValueBytes::fromByteArray(recordBytes, &record)) {
-            qCritical() << "Wrong args:" << args.toString();
-            return Derived();
-        }
-        return Derived(record);
-    }
-
-    ArgList toArgs() const override
-    {
-        ArgList args;
-        args.appendByteArray(NestedValueBytes::toByteArray(m_record));
-        if constexpr (HasEmptySecondElement) {
-            args.appendByteArray(QByteArray());
-        }
-        return args;
-    }
-
-    QString toString() const override
-    {
-        ToStringBuilder builder(type().name());
-        builder.add("m_isNull", isNull());
-        builder.add(RecordName.m_text, m_record.toString());
-        return builder.toString();
-    }
+    using RecordEvent::FieldListMessage::FieldListMessage;
 
 protected:
-    const Record &record() const { return m_record; }
-
-private:
-    Record m_record;
+    const Record &record() const { return this->template field<0>(); }
 };
 
 } // namespace client_server_protocol

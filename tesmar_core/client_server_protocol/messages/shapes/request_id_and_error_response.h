@@ -1,12 +1,6 @@
 #pragma once
 
-#include "messages/shapes/message_args.h"
-#include "util/to_string_builder.h"
-#include "values/arg_list.h"
-#include "values/arg_reader.h"
-#include "wire/response.h"
-
-#include <QDebug>
+#include "messages/shapes/field_list_message.h"
 
 namespace client_server_protocol {
 
@@ -16,40 +10,12 @@ namespace client_server_protocol {
 //       : public RequestIdAndErrorResponse<XResponse, NetworkMessageType::XResponse>
 //   { public: using RequestIdAndErrorResponse::RequestIdAndErrorResponse; };
 template <class Derived, NetworkMessageType::Value TypeValue>
-class RequestIdAndErrorResponse : public Response
+class RequestIdAndErrorResponse
+    : public FieldListMessage<Derived, TypeValue,
+                              MessageShape::response().withErrorElement().withRequestIdShown()>
 {
 public:
-    RequestIdAndErrorResponse()
-        : Response(TypeValue)
-    {
-    }
-    RequestIdAndErrorResponse(qint32 requestId, const ResponseError &error)
-        : Response(TypeValue, requestId, error)
-    {
-    }
-
-    static Derived fromArgs(const ArgList &args)
-    {
-        ArgReader reader(args);
-        const qint32 requestId = reader.readInt32();
-        const ResponseError error = ResponseError::fromByteArray(reader.readByteArray());
-        if (reader.hasError()) {
-            qCritical() << "Wrong args:" << args.toString();
-            return Derived();
-        }
-        return Derived(requestId, error);
-    }
-
-    ArgList toArgs() const override { return MessageArgs::requestIdAndError(requestId(), error()); }
-
-    QString toString() const override
-    {
-        ToStringBuilder builder(type().name());
-        builder.add("m_isNull", isNull());
-        builder.add("requestId()", requestId());
-        builder.add("error().toString()", error().toString());
-        return builder.toString();
-    }
+    using RequestIdAndErrorResponse::FieldListMessage::FieldListMessage;
 };
 
 } // namespace client_server_protocol

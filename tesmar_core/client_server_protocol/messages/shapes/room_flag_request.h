@@ -1,12 +1,10 @@
 #pragma once
 
-#include "messages/shapes/field_name.h"
-#include "messages/shapes/message_args.h"
-#include "util/to_string_builder.h"
-#include "values/arg_list.h"
-#include "wire/request.h"
+#include "messages/shapes/field_list_message.h"
+#include "messages/shapes/final_element_field.h"
+#include "messages/shapes/message_field.h"
 
-#include <QDebug>
+#include <type_traits>
 
 namespace client_server_protocol {
 
@@ -19,59 +17,20 @@ namespace client_server_protocol {
 //   { public: using RoomFlagRequest::RoomFlagRequest; bool isX() const { return flag(); } };
 template <class Derived, NetworkMessageType::Value TypeValue, FieldName FlagName,
           bool IsFlagOnlyInThreeElements>
-class RoomFlagRequest : public Request
+class RoomFlagRequest
+    : public FieldListMessage<Derived, TypeValue, MessageShape::request(),
+                              MessageField<qint64, "m_roomId">,
+                              std::conditional_t<IsFlagOnlyInThreeElements,
+                                                 FinalElementField<MessageField<bool, FlagName>, 0>,
+                                                 MessageField<bool, FlagName>>>
 {
 public:
-    RoomFlagRequest()
-        : Request(TypeValue)
-    {
-    }
-    RoomFlagRequest(qint32 requestId, qint64 roomId, bool flag)
-        : Request(TypeValue, requestId)
-        , m_roomId(roomId)
-        , m_flag(flag)
-    {
-    }
+    using RoomFlagRequest::FieldListMessage::FieldListMessage;
 
-    static Derived fromArgs(const ArgList &args)
-    {
-        qint32 requestId = 0;
-        qint64 roomId = 0;
-        bool flag = false;
-        const bool isFlagRead =
-            (IsFlagOnlyInThreeElements && args.count() != 3) || args.getBool(2, &flag);
-        if (!args.getInt32(0, &requestId) || !args.getInt64(1, &roomId) || !isFlagRead) {
-            qCritical() << "Wrong args:" << args.toString();
-            return Derived();
-        }
-        return Derived(requestId, roomId, flag);
-    }
-
-    ArgList toArgs() const override
-    {
-        ArgList args = MessageArgs::requestId(requestId());
-        args.appendInt64(m_roomId);
-        args.appendBool(m_flag);
-        return args;
-    }
-
-    QString toString() const override
-    {
-        ToStringBuilder builder(type().name());
-        builder.add("m_isNull", isNull());
-        builder.add("m_roomId", m_roomId);
-        builder.add(FlagName.m_text, m_flag);
-        return builder.toString();
-    }
-
-    qint64 roomId() const { return m_roomId; }
+    qint64 roomId() const { return this->template field<0>(); }
 
 protected:
-    bool flag() const { return m_flag; }
-
-private:
-    qint64 m_roomId = 0;
-    bool m_flag = false;
+    bool flag() const { return this->template field<1>(); }
 };
 
 } // namespace client_server_protocol

@@ -1,12 +1,7 @@
 #pragma once
 
-#include "messages/shapes/field_name.h"
-#include "messages/shapes/message_args.h"
-#include "util/to_string_builder.h"
-#include "values/arg_list.h"
-#include "wire/request.h"
-
-#include <QDebug>
+#include "messages/shapes/field_list_message.h"
+#include "messages/shapes/message_field.h"
 
 namespace client_server_protocol {
 
@@ -17,59 +12,17 @@ namespace client_server_protocol {
 //       : public RoomIdAndUserIdRequest<XRequest, NetworkMessageType::XRequest, "m_xUserId">
 //   { public: using RoomIdAndUserIdRequest::RoomIdAndUserIdRequest; ...accessor over userId() };
 template <class Derived, NetworkMessageType::Value TypeValue, FieldName UserIdName>
-class RoomIdAndUserIdRequest : public Request
+class RoomIdAndUserIdRequest
+    : public FieldListMessage<Derived, TypeValue, MessageShape::request().withRequestIdShown(),
+                              MessageField<qint64, "m_roomId">, MessageField<qint64, UserIdName>>
 {
 public:
-    RoomIdAndUserIdRequest()
-        : Request(TypeValue)
-    {
-    }
-    RoomIdAndUserIdRequest(qint32 requestId, qint64 roomId, qint64 userId)
-        : Request(TypeValue, requestId)
-        , m_roomId(roomId)
-        , m_userId(userId)
-    {
-    }
+    using RoomIdAndUserIdRequest::FieldListMessage::FieldListMessage;
 
-    static Derived fromArgs(const ArgList &args)
-    {
-        qint32 requestId = 0;
-        qint64 roomId = 0;
-        qint64 userId = 0;
-        if (!args.getInt32(0, &requestId) || !args.getInt64(1, &roomId) ||
-            !args.getInt64(2, &userId)) {
-            qCritical() << "Wrong args:" << args.toString();
-            return Derived();
-        }
-        return Derived(requestId, roomId, userId);
-    }
-
-    ArgList toArgs() const override
-    {
-        ArgList args = MessageArgs::requestId(requestId());
-        args.appendInt64(m_roomId);
-        args.appendInt64(m_userId);
-        return args;
-    }
-
-    QString toString() const override
-    {
-        ToStringBuilder builder(type().name());
-        builder.add("m_isNull", isNull());
-        builder.add("requestId()", requestId());
-        builder.add("m_roomId", m_roomId);
-        builder.add(UserIdName.m_text, m_userId);
-        return builder.toString();
-    }
-
-    qint64 roomId() const { return m_roomId; }
+    qint64 roomId() const { return this->template field<0>(); }
 
 protected:
-    qint64 userId() const { return m_userId; }
-
-private:
-    qint64 m_roomId = 0;
-    qint64 m_userId = 0;
+    qint64 userId() const { return this->template field<1>(); }
 };
 
 } // namespace client_server_protocol

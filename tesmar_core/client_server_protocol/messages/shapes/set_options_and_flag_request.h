@@ -1,14 +1,8 @@
 #pragma once
 
-#include "messages/shapes/field_name.h"
-#include "messages/shapes/message_args.h"
-#include "util/to_string_builder.h"
-#include "values/arg_list.h"
-#include "values/arg_reader.h"
-#include "wire/request.h"
-
-#include <QByteArray>
-#include <QDebug>
+#include "messages/shapes/bytes_field.h"
+#include "messages/shapes/field_list_message.h"
+#include "messages/shapes/message_field.h"
 
 namespace client_server_protocol {
 
@@ -24,56 +18,20 @@ namespace client_server_protocol {
 //   { public: using SetOptionsAndFlagRequest::SetOptionsAndFlagRequest; ...accessors };
 template <class Derived, NetworkMessageType::Value TypeValue, class Options, FieldName OptionsName,
           FieldName FlagName>
-class SetOptionsAndFlagRequest : public Request
+class SetOptionsAndFlagRequest
+    : public FieldListMessage<Derived, TypeValue,
+                              MessageShape::request()
+                                  .withNullText(MessageShape::NullText::None)
+                                  .withRequestIdShown()
+                                  .withArgsDumpRedacted(),
+                              RecordBytesField<Options, OptionsName>, MessageField<bool, FlagName>>
 {
 public:
-    SetOptionsAndFlagRequest()
-        : Request(TypeValue)
-    {
-    }
-    SetOptionsAndFlagRequest(qint32 requestId, const Options &options, bool flag)
-        : Request(TypeValue, requestId)
-        , m_options(options)
-        , m_flag(flag)
-    {
-    }
-
-    static Derived fromArgs(const ArgList &args)
-    {
-        ArgReader reader(args);
-        const qint32 requestId = reader.readInt32();
-        const QByteArray optionsBytes = reader.readByteArray();
-        const bool flag = reader.readBool();
-        if (reader.hasError()) {
-            qCritical() << "Wrong args:" << MessageArgs::redactedDump(args);
-            return Derived();
-        }
-        return Derived(requestId, Options::fromByteArray(optionsBytes), flag);
-    }
-
-    ArgList toArgs() const override
-    {
-        ArgList args = MessageArgs::requestIdAndByteArray(requestId(), m_options.toByteArray());
-        args.appendBool(m_flag);
-        return args;
-    }
-
-    QString toString() const override
-    {
-        ToStringBuilder builder(type().name());
-        builder.add("requestId()", requestId());
-        builder.add(OptionsName.m_text, m_options.toString());
-        builder.add(FlagName.m_text, m_flag);
-        return builder.toString();
-    }
+    using SetOptionsAndFlagRequest::FieldListMessage::FieldListMessage;
 
 protected:
-    const Options &options() const { return m_options; }
-    bool flag() const { return m_flag; }
-
-private:
-    Options m_options;
-    bool m_flag = false;
+    const Options &options() const { return this->template field<0>(); }
+    bool flag() const { return this->template field<1>(); }
 };
 
 } // namespace client_server_protocol

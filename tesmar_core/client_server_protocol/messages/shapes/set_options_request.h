@@ -1,12 +1,7 @@
 #pragma once
 
-#include "messages/shapes/message_args.h"
-#include "util/to_string_builder.h"
-#include "values/arg_list.h"
-#include "values/arg_reader.h"
-#include "wire/request.h"
-
-#include <QDebug>
+#include "messages/shapes/field_list_message.h"
+#include "messages/shapes/options_field.h"
 
 namespace client_server_protocol {
 
@@ -23,50 +18,17 @@ namespace client_server_protocol {
 // Records that hold a secret pass carriesSecrets = true: a malformed list is then logged by the
 // shape of its elements only.
 template <class Derived, NetworkMessageType::Value TypeValue, class Options, bool carriesSecrets>
-class SetOptionsRequest : public Request
+class SetOptionsRequest : public FieldListMessage<Derived, TypeValue,
+                                                  MessageShape::request()
+                                                      .withNullText(MessageShape::NullText::None)
+                                                      .withRequestIdShown()
+                                                      .withArgsDumpRedacted(carriesSecrets),
+                                                  OptionsField<Derived, Options>>
 {
 public:
-    SetOptionsRequest()
-        : Request(TypeValue)
-    {
-    }
-    SetOptionsRequest(qint32 requestId, const Options &options)
-        : Request(TypeValue, requestId)
-        , m_options(options)
-    {
-    }
+    using SetOptionsRequest::FieldListMessage::FieldListMessage;
 
-    static Derived fromArgs(const ArgList &args)
-    {
-        ArgReader reader(args);
-        const qint32 requestId = reader.readInt32();
-        const QByteArray optionsBytes = reader.readByteArray();
-        if (reader.hasError()) {
-            qCritical() << "Wrong args:"
-                        << (carriesSecrets ? MessageArgs::redactedDump(args) : args.toString());
-            return Derived();
-        }
-        return Derived(requestId, Options::fromByteArray(optionsBytes));
-    }
-
-    ArgList toArgs() const override
-    {
-        return MessageArgs::requestIdAndByteArray(requestId(), m_options.toByteArray());
-    }
-
-    // No null flag: a null request shows its request id 0 and its null record.
-    QString toString() const override
-    {
-        ToStringBuilder builder(type().name());
-        builder.add("requestId()", requestId());
-        builder.add(Derived::kOptionsItemName, m_options.toString());
-        return builder.toString();
-    }
-
-    const Options &options() const { return m_options; }
-
-private:
-    Options m_options;
+    const Options &options() const { return this->template field<0>(); }
 };
 
 } // namespace client_server_protocol

@@ -1,11 +1,7 @@
 #pragma once
 
-#include "messages/shapes/field_name.h"
-#include "util/to_string_builder.h"
-#include "values/arg_list.h"
-#include "wire/network_message.h"
-
-#include <QDebug>
+#include "messages/shapes/field_list_message.h"
+#include "messages/shapes/message_field.h"
 
 namespace client_server_protocol {
 
@@ -15,49 +11,14 @@ namespace client_server_protocol {
 //       : public SingleIdEvent<XDeletedEvent, NetworkMessageType::XDeletedEvent, "m_xId">
 //   { public: using SingleIdEvent::SingleIdEvent; qint64 xId() const { return id(); } };
 template <class Derived, NetworkMessageType::Value TypeValue, FieldName IdName>
-class SingleIdEvent : public NetworkMessage
+class SingleIdEvent : public FieldListMessage<Derived, TypeValue, MessageShape::event(),
+                                              MessageField<qint64, IdName>>
 {
 public:
-    SingleIdEvent()
-        : NetworkMessage(TypeValue, true)
-    {
-    }
-    explicit SingleIdEvent(qint64 id)
-        : NetworkMessage(TypeValue, false)
-        , m_id(id)
-    {
-    }
-
-    static Derived fromArgs(const ArgList &args)
-    {
-        qint64 id = 0;
-        if (!args.getInt64(0, &id)) {
-            qCritical() << "Wrong args:" << args.toString();
-            return Derived();
-        }
-        return Derived(id);
-    }
-
-    ArgList toArgs() const override
-    {
-        ArgList args;
-        args.appendInt64(m_id);
-        return args;
-    }
-
-    QString toString() const override
-    {
-        ToStringBuilder builder(type().name());
-        builder.add("m_isNull", isNull());
-        builder.add(IdName.m_text, m_id);
-        return builder.toString();
-    }
+    using SingleIdEvent::FieldListMessage::FieldListMessage;
 
 protected:
-    qint64 id() const { return m_id; }
-
-private:
-    qint64 m_id = 0;
+    qint64 id() const { return this->template field<0>(); }
 };
 
 } // namespace client_server_protocol

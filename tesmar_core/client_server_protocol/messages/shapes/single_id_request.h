@@ -1,12 +1,7 @@
 #pragma once
 
-#include "messages/shapes/field_name.h"
-#include "messages/shapes/message_args.h"
-#include "util/to_string_builder.h"
-#include "values/arg_list.h"
-#include "wire/request.h"
-
-#include <QDebug>
+#include "messages/shapes/field_list_message.h"
+#include "messages/shapes/message_field.h"
 
 namespace client_server_protocol {
 
@@ -15,50 +10,14 @@ namespace client_server_protocol {
 //   class XRequest final : public SingleIdRequest<XRequest, NetworkMessageType::XRequest, "m_xId">
 //   { public: using SingleIdRequest::SingleIdRequest; qint64 xId() const { return id(); } };
 template <class Derived, NetworkMessageType::Value TypeValue, FieldName IdName>
-class SingleIdRequest : public Request
+class SingleIdRequest : public FieldListMessage<Derived, TypeValue, MessageShape::request(),
+                                                MessageField<qint64, IdName>>
 {
 public:
-    SingleIdRequest()
-        : Request(TypeValue)
-    {
-    }
-    SingleIdRequest(qint32 requestId, qint64 id)
-        : Request(TypeValue, requestId)
-        , m_id(id)
-    {
-    }
-
-    static Derived fromArgs(const ArgList &args)
-    {
-        qint32 requestId = 0;
-        qint64 id = 0;
-        if (!args.getInt32(0, &requestId) || !args.getInt64(1, &id)) {
-            qCritical() << "Wrong args:" << args.toString();
-            return Derived();
-        }
-        return Derived(requestId, id);
-    }
-
-    ArgList toArgs() const override
-    {
-        ArgList args = MessageArgs::requestId(requestId());
-        args.appendInt64(m_id);
-        return args;
-    }
-
-    QString toString() const override
-    {
-        ToStringBuilder builder(type().name());
-        builder.add("m_isNull", isNull());
-        builder.add(IdName.m_text, m_id);
-        return builder.toString();
-    }
+    using SingleIdRequest::FieldListMessage::FieldListMessage;
 
 protected:
-    qint64 id() const { return m_id; }
-
-private:
-    qint64 m_id = 0;
+    qint64 id() const { return this->template field<0>(); }
 };
 
 } // namespace client_server_protocol

@@ -1,28 +1,23 @@
 #pragma once
 
-#include "wire/request.h"
+#include "messages/shapes/field_list_message.h"
+#include "messages/shapes/message_field.h"
+#include "messages/shapes/page_size_field.h"
 
 namespace client_server_protocol {
 
-// Asks for the page checksums of the attachments of one room.
-class AttachmentPagesRequest final : public Request
+// Asks for the page checksums of the attachments of one room. The page size is read only
+// from a list of exactly three elements; other lists ask for pages of 10.
+class AttachmentPagesRequest final
+    : public FieldListMessage<AttachmentPagesRequest, NetworkMessageType::AttachmentPagesRequest,
+                              MessageShape::request().withRequestIdShown(),
+                              MessageField<qint64, "m_roomId">,
+                              PageSizeField<"m_attachmentsPerPage">>
 {
 public:
-    AttachmentPagesRequest();
-    AttachmentPagesRequest(qint32 requestId, qint64 roomId, qint32 attachmentsPerPage);
-
-    // [Int32 request id, Int64 room id, Int32 page size], or any other count from two
-    // elements on with the page size 10.
-    static AttachmentPagesRequest fromArgs(const ArgList &args);
-    ArgList toArgs() const override;
-    QString toString() const override;
-
-    qint64 roomId() const { return m_roomId; }
-    qint32 attachmentsPerPage() const { return m_attachmentsPerPage; }
-
-private:
-    qint64 m_roomId;
-    qint32 m_attachmentsPerPage;
+    using FieldListMessage::FieldListMessage;
+    qint64 roomId() const { return field<0>(); }
+    qint32 attachmentsPerPage() const { return field<1>(); }
 };
 
 } // namespace client_server_protocol

@@ -1,25 +1,20 @@
 #pragma once
 
+#include "messages/shapes/field_list_message.h"
+#include "messages/shapes/message_field.h"
 #include "records/flat_set.h"
-#include "wire/request.h"
 
 namespace client_server_protocol {
 
 // Asks for the records of the rooms with the given ids and the memberships in them.
-class RoomsByRoomIdsRequest final : public Request
+class RoomsByRoomIdsRequest final
+    : public FieldListMessage<RoomsByRoomIdsRequest, NetworkMessageType::RoomsByRoomIdsRequest,
+                              MessageShape::request().withRequestIdShown(),
+                              MessageField<FlatSet<qint64>, "m_roomIds", FieldText::BracedNumbers>>
 {
 public:
-    RoomsByRoomIdsRequest();
-    RoomsByRoomIdsRequest(qint32 requestId, const FlatSet<qint64> &roomIds);
-
-    static RoomsByRoomIdsRequest fromArgs(const ArgList &args);
-    ArgList toArgs() const override;
-    QString toString() const override;
-
-    const FlatSet<qint64> &roomIds() const { return m_roomIds; }
-
-private:
-    FlatSet<qint64> m_roomIds;
+    using FieldListMessage::FieldListMessage;
+    const FlatSet<qint64> &roomIds() const { return field<0>(); }
 };
 
 } // namespace client_server_protocol

@@ -1,29 +1,24 @@
 #pragma once
 
+#include "messages/shapes/bytes_field.h"
+#include "messages/shapes/field_list_message.h"
 #include "records/room_set.h"
 #include "records/user_to_room_relation_set.h"
-#include "wire/response.h"
 
 namespace client_server_protocol {
 
 // The answer to RoomsByRoomIdsRequest: the rooms asked for and their memberships.
-class RoomsByRoomIdsResponse final : public Response
+class RoomsByRoomIdsResponse final
+    : public FieldListMessage<
+          RoomsByRoomIdsResponse, NetworkMessageType::RoomsByRoomIdsResponse,
+          MessageShape::response().withRequestIdShown().withErrorShown(),
+          NestedField<RoomSet, "m_rooms.toString()">,
+          NestedField<UserToRoomRelationSet, "m_userToRoomRelations.toString()">>
 {
 public:
-    RoomsByRoomIdsResponse();
-    RoomsByRoomIdsResponse(qint32 requestId, const RoomSet &rooms,
-                           const UserToRoomRelationSet &userToRoomRelations);
-
-    static RoomsByRoomIdsResponse fromArgs(const ArgList &args);
-    ArgList toArgs() const override;
-    QString toString() const override;
-
-    const RoomSet &rooms() const { return m_rooms; }
-    const UserToRoomRelationSet &userToRoomRelations() const { return m_userToRoomRelations; }
-
-private:
-    RoomSet m_rooms;
-    UserToRoomRelationSet m_userToRoomRelations;
+    using FieldListMessage::FieldListMessage;
+    const RoomSet &rooms() const { return field<0>(); }
+    const UserToRoomRelationSet &userToRoomRelations() const { return field<1>(); }
 };
 
 } // namespace client_server_protocol

@@ -1,25 +1,23 @@
 #pragma once
 
-#include "wire/request.h"
+#include "messages/shapes/field_list_message.h"
+#include "messages/shapes/message_field.h"
+#include "messages/shapes/page_size_field.h"
 
 namespace client_server_protocol {
 
-// Asks for the summary checksums of the rooms' text messages, over pages of the given size.
-class TextMessageSummaryChecksumsRequest final : public Request
+// Asks for the summary checksums of the rooms' text messages, over pages of the given size:
+// [Int32 request id, Int32 page size], or any other count with the page size 10.
+class TextMessageSummaryChecksumsRequest final
+    : public FieldListMessage<
+          TextMessageSummaryChecksumsRequest,
+          NetworkMessageType::TextMessageSummaryChecksumsRequest,
+          MessageShape::request().withNullText(MessageShape::NullText::Pair).withRequestIdShown(),
+          PageSizeField<"m_textMessagesPerPage">>
 {
 public:
-    TextMessageSummaryChecksumsRequest();
-    TextMessageSummaryChecksumsRequest(qint32 requestId, qint32 textMessagesPerPage);
-
-    // [Int32 request id, Int32 page size], or any other count with the page size 10.
-    static TextMessageSummaryChecksumsRequest fromArgs(const ArgList &args);
-    ArgList toArgs() const override;
-    QString toString() const override;
-
-    qint32 textMessagesPerPage() const { return m_textMessagesPerPage; }
-
-private:
-    qint32 m_textMessagesPerPage;
+    using FieldListMessage::FieldListMessage;
+    qint32 textMessagesPerPage() const { return field<0>(); }
 };
 
 } // namespace client_server_protocol

@@ -1,9 +1,8 @@
 #include "messages/synchronisation/user_intercom_summaries_response.h"
 
 #include "messages/shapes/message_args.h"
-#include "records/flat_set.h"
+#include "messages/shapes/user_intercom_summary_field.h"
 #include "values/arg_list.h"
-#include "values/arg_reader.h"
 
 #include <QDebug>
 #include <QStringList>
@@ -12,10 +11,7 @@ namespace client_server_protocol {
 
 namespace {
 
-IntercomPeers readPeers(ArgReader *reader)
-{
-    return IntercomPeers(FlatSet<qint64>(reader->readInt64List()).values());
-}
+using SummaryField = UserIntercomSummaryField<"m_userIntercomSummary">;
 
 } // namespace
 
@@ -33,22 +29,15 @@ UserIntercomSummariesResponse::UserIntercomSummariesResponse(
 
 UserIntercomSummariesResponse UserIntercomSummariesResponse::fromArgs(const ArgList &args)
 {
-    ArgReader reader(args);
-    const qint32 requestId = reader.readInt32();
+    qint32 requestId = 0;
     QList<UserIntercomSummary> summaries;
-    while (reader.hasNext()) {
-        const qint64 userId = reader.readInt64();
-        const IntercomPeers peersToReceiveAudioFrom = readPeers(&reader);
-        const IntercomPeers peersToStreamAudioTo = readPeers(&reader);
-        const IntercomPeers peersToReceiveCameraFrom = readPeers(&reader);
-        const IntercomPeers peersToStreamCameraTo = readPeers(&reader);
-        if (reader.hasError()) {
-            break;
-        }
-        summaries.append(UserIntercomSummary(userId, peersToReceiveAudioFrom, peersToStreamAudioTo,
-                                             peersToReceiveCameraFrom, peersToStreamCameraTo));
+    bool isRead = args.getInt32(0, &requestId);
+    for (qint64 index = 1; isRead && index < args.count(); index += SummaryField::elementCount) {
+        UserIntercomSummary summary;
+        isRead = SummaryField::readElement(args, index, &summary);
+        summaries.append(summary);
     }
-    if (reader.hasError()) {
+    if (!isRead) {
         qCritical() << "Wrong args:" << args.toString();
         return UserIntercomSummariesResponse();
     }
@@ -59,11 +48,7 @@ ArgList UserIntercomSummariesResponse::toArgs() const
 {
     ArgList args = MessageArgs::requestId(requestId());
     for (const UserIntercomSummary &summary : m_userIntercomSummaries) {
-        args.appendInt64(summary.userId());
-        args.appendInt64List(summary.peersToReceiveAudioFrom().roomIds());
-        args.appendInt64List(summary.peersToStreamAudioTo().roomIds());
-        args.appendInt64List(summary.peersToReceiveCameraFrom().roomIds());
-        args.appendInt64List(summary.peersToStreamCameraTo().roomIds());
+        SummaryField::append(args, summary);
     }
     return args;
 }

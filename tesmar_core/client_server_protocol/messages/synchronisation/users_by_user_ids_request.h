@@ -1,25 +1,20 @@
 #pragma once
 
+#include "messages/shapes/field_list_message.h"
+#include "messages/shapes/message_field.h"
 #include "records/flat_set.h"
-#include "wire/request.h"
 
 namespace client_server_protocol {
 
 // Asks for the records of the users with the given ids.
-class UsersByUserIdsRequest final : public Request
+class UsersByUserIdsRequest final
+    : public FieldListMessage<UsersByUserIdsRequest, NetworkMessageType::UsersByUserIdsRequest,
+                              MessageShape::request().withRequestIdShown(),
+                              MessageField<FlatSet<qint64>, "m_userIds", FieldText::BracedNumbers>>
 {
 public:
-    UsersByUserIdsRequest();
-    UsersByUserIdsRequest(qint32 requestId, const FlatSet<qint64> &userIds);
-
-    static UsersByUserIdsRequest fromArgs(const ArgList &args);
-    ArgList toArgs() const override;
-    QString toString() const override;
-
-    const FlatSet<qint64> &userIds() const { return m_userIds; }
-
-private:
-    FlatSet<qint64> m_userIds;
+    using FieldListMessage::FieldListMessage;
+    const FlatSet<qint64> &userIds() const { return field<0>(); }
 };
 
 } // namespace client_server_protocol

@@ -1,25 +1,20 @@
 #pragma once
 
+#include "messages/shapes/bytes_field.h"
+#include "messages/shapes/field_list_message.h"
 #include "records/user_set.h"
-#include "wire/response.h"
 
 namespace client_server_protocol {
 
 // The answer to UsersByUserIdsRequest: the users asked for, without password hashes.
-class UsersByUserIdsResponse final : public Response
+class UsersByUserIdsResponse final
+    : public FieldListMessage<UsersByUserIdsResponse, NetworkMessageType::UsersByUserIdsResponse,
+                              MessageShape::response().withRequestIdShown().withErrorShown(),
+                              NestedField<UserSet, "m_users.toString()">>
 {
 public:
-    UsersByUserIdsResponse();
-    UsersByUserIdsResponse(qint32 requestId, const UserSet &users);
-
-    static UsersByUserIdsResponse fromArgs(const ArgList &args);
-    ArgList toArgs() const override;
-    QString toString() const override;
-
-    const UserSet &users() const { return m_users; }
-
-private:
-    UserSet m_users;
+    using FieldListMessage::FieldListMessage;
+    const UserSet &users() const { return field<0>(); }
 };
 
 } // namespace client_server_protocol

@@ -1,27 +1,23 @@
 #pragma once
 
-#include "wire/request.h"
+#include "messages/shapes/field_list_message.h"
+#include "messages/shapes/message_field.h"
 
 #include <QByteArray>
 
 namespace client_server_protocol {
 
-// Asks for the users-to-rooms chart unless the client's chart has the given checksum.
-class UsersToRoomsChartRequest final : public Request
+// Asks for the users-to-rooms chart unless the client's chart has the given checksum (empty
+// when the client holds no chart).
+class UsersToRoomsChartRequest final
+    : public FieldListMessage<UsersToRoomsChartRequest,
+                              NetworkMessageType::UsersToRoomsChartRequest,
+                              MessageShape::request().withRequestIdShown(),
+                              MessageField<QByteArray, "m_slaveChartChecksum", FieldText::Hex>>
 {
 public:
-    UsersToRoomsChartRequest();
-    // An empty checksum when the client holds no chart.
-    UsersToRoomsChartRequest(qint32 requestId, const QByteArray &slaveChartChecksum);
-
-    static UsersToRoomsChartRequest fromArgs(const ArgList &args);
-    ArgList toArgs() const override;
-    QString toString() const override;
-
-    const QByteArray &slaveChartChecksum() const { return m_slaveChartChecksum; }
-
-private:
-    QByteArray m_slaveChartChecksum;
+    using FieldListMessage::FieldListMessage;
+    const QByteArray &slaveChartChecksum() const { return field<0>(); }
 };
 
 } // namespace client_server_protocol

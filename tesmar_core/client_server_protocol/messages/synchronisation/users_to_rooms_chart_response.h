@@ -1,26 +1,22 @@
 #pragma once
 
 #include "charts/users_to_rooms_chart.h"
-#include "wire/response.h"
+#include "messages/shapes/bytes_field.h"
+#include "messages/shapes/field_list_message.h"
 
 namespace client_server_protocol {
 
 // The answer to UsersToRoomsChartRequest: the requester's users-to-rooms chart, or a null chart
 // (an empty element) when the client's copy is current.
-class UsersToRoomsChartResponse final : public Response
+class UsersToRoomsChartResponse final
+    : public FieldListMessage<UsersToRoomsChartResponse,
+                              NetworkMessageType::UsersToRoomsChartResponse,
+                              MessageShape::response().withRequestIdShown().withErrorShown(),
+                              NestedField<UsersToRoomsChart, "m_chart.toString()">>
 {
 public:
-    UsersToRoomsChartResponse();
-    UsersToRoomsChartResponse(qint32 requestId, const UsersToRoomsChart &chart);
-
-    static UsersToRoomsChartResponse fromArgs(const ArgList &args);
-    ArgList toArgs() const override;
-    QString toString() const override;
-
-    const UsersToRoomsChart &chart() const { return m_chart; }
-
-private:
-    UsersToRoomsChart m_chart;
+    using FieldListMessage::FieldListMessage;
+    const UsersToRoomsChart &chart() const { return field<0>(); }
 };
 
 } // namespace client_server_protocol

@@ -2,7 +2,9 @@
 
 #include "enums/text_markup_type.h"
 #include "enums/text_message_type.h"
-#include "wire/request.h"
+#include "messages/shapes/enum_field.h"
+#include "messages/shapes/field_list_message.h"
+#include "messages/shapes/message_field.h"
 
 #include <QByteArray>
 #include <QString>
@@ -10,34 +12,26 @@
 namespace client_server_protocol {
 
 // Creates a text message in a room, or in the discussion of a parent message.
-class CreateTextMessageRequest final : public Request
+class CreateTextMessageRequest final
+    : public FieldListMessage<
+          CreateTextMessageRequest, NetworkMessageType::CreateTextMessageRequest,
+          MessageShape::request().withRequestIdShown(), MessageField<qint64, "m_roomId">,
+          MessageField<qint64, "m_parentTextMessageId">,
+          EnumField<TextMessageType, "m_textMessageType.name()", TextMessageType::Regular, qint16>,
+          EnumField<TextMarkupType, "m_textMarkupType.name()", TextMarkupType::TextPlain>,
+          MessageField<QString, "m_text">,
+          MessageField<QByteArray, "m_properties.length()", FieldText::Size>>
 {
 public:
-    CreateTextMessageRequest();
-    CreateTextMessageRequest(qint32 requestId, qint64 roomId, qint64 parentTextMessageId,
-                             TextMessageType textMessageType, TextMarkupType textMarkupType,
-                             const QString &text, const QByteArray &properties);
-
-    static CreateTextMessageRequest fromArgs(const ArgList &args);
-    ArgList toArgs() const override;
-    QString toString() const override;
-
-    qint64 roomId() const { return m_roomId; }
+    using FieldListMessage::FieldListMessage;
+    qint64 roomId() const { return field<0>(); }
     // 0 for a top-level message.
-    qint64 parentTextMessageId() const { return m_parentTextMessageId; }
-    TextMessageType textMessageType() const { return m_textMessageType; }
-    TextMarkupType textMarkupType() const { return m_textMarkupType; }
-    const QString &text() const { return m_text; }
+    qint64 parentTextMessageId() const { return field<1>(); }
+    TextMessageType textMessageType() const { return field<2>(); }
+    TextMarkupType textMarkupType() const { return field<3>(); }
+    const QString &text() const { return field<4>(); }
     // The blob of TextMessageProperties, as the client sent it.
-    const QByteArray &properties() const { return m_properties; }
-
-private:
-    qint64 m_roomId;
-    qint64 m_parentTextMessageId;
-    TextMessageType m_textMessageType;
-    TextMarkupType m_textMarkupType;
-    QString m_text;
-    QByteArray m_properties;
+    const QByteArray &properties() const { return field<5>(); }
 };
 
 } // namespace client_server_protocol

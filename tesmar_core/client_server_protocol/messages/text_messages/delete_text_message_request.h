@@ -1,24 +1,17 @@
 #pragma once
 
-#include "wire/request.h"
+#include "messages/shapes/single_id_request.h"
 
 namespace client_server_protocol {
 
 // Deletes a text message.
-class DeleteTextMessageRequest final : public Request
+class DeleteTextMessageRequest final
+    : public SingleIdRequest<DeleteTextMessageRequest, NetworkMessageType::DeleteTextMessageRequest,
+                             "m_textMessageId">
 {
 public:
-    DeleteTextMessageRequest();
-    DeleteTextMessageRequest(qint32 requestId, qint64 textMessageId);
-
-    static DeleteTextMessageRequest fromArgs(const ArgList &args);
-    ArgList toArgs() const override;
-    QString toString() const override;
-
-    qint64 textMessageId() const { return m_textMessageId; }
-
-private:
-    qint64 m_textMessageId;
+    using SingleIdRequest::SingleIdRequest;
+    qint64 textMessageId() const { return id(); }
 };
 
 } // namespace client_server_protocol

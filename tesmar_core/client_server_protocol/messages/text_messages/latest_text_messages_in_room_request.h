@@ -1,30 +1,24 @@
 #pragma once
 
-#include "wire/request.h"
+#include "messages/shapes/field_list_message.h"
+#include "messages/shapes/message_field.h"
 
 namespace client_server_protocol {
 
 // Asks for the newest text messages of a room after a known one.
-class LatestTextMessagesInRoomRequest final : public Request
+class LatestTextMessagesInRoomRequest final
+    : public FieldListMessage<
+          LatestTextMessagesInRoomRequest, NetworkMessageType::LatestTextMessagesInRoomRequest,
+          MessageShape::request().withRequestIdShown(), MessageField<qint64, "m_roomId">,
+          MessageField<qint64, "m_greaterThanTextMessageId">,
+          MessageField<qint32, "m_maxTextMessagesLimit">>
 {
 public:
-    LatestTextMessagesInRoomRequest();
-    LatestTextMessagesInRoomRequest(qint32 requestId, qint64 roomId,
-                                    qint64 greaterThanTextMessageId, qint32 maxTextMessagesLimit);
-
-    static LatestTextMessagesInRoomRequest fromArgs(const ArgList &args);
-    ArgList toArgs() const override;
-    QString toString() const override;
-
-    qint64 roomId() const { return m_roomId; }
+    using FieldListMessage::FieldListMessage;
+    qint64 roomId() const { return field<0>(); }
     // Only messages with larger ids are wanted.
-    qint64 greaterThanTextMessageId() const { return m_greaterThanTextMessageId; }
-    qint32 maxTextMessagesLimit() const { return m_maxTextMessagesLimit; }
-
-private:
-    qint64 m_roomId;
-    qint64 m_greaterThanTextMessageId;
-    qint32 m_maxTextMessagesLimit;
+    qint64 greaterThanTextMessageId() const { return field<1>(); }
+    qint32 maxTextMessagesLimit() const { return field<2>(); }
 };
 
 } // namespace client_server_protocol

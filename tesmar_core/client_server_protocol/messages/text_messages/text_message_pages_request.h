@@ -1,28 +1,24 @@
 #pragma once
 
-#include "wire/request.h"
+#include "messages/shapes/field_list_message.h"
+#include "messages/shapes/message_field.h"
+#include "messages/shapes/page_size_field.h"
 
 namespace client_server_protocol {
 
-// Asks for the pages (id ranges with checksums) of a room's text messages.
-class TextMessagePagesRequest final : public Request
+// Asks for the pages (id ranges with checksums) of a room's text messages. The page size is
+// read only from a list of exactly three elements; other lists, the older one of two elements
+// among them, ask for pages of 10.
+class TextMessagePagesRequest final
+    : public FieldListMessage<
+          TextMessagePagesRequest, NetworkMessageType::TextMessagePagesRequest,
+          MessageShape::request().withNullText(MessageShape::NullText::Pair).withRequestIdShown(),
+          MessageField<qint64, "m_roomId">, PageSizeField<"m_textMessagesPerPage">>
 {
 public:
-    TextMessagePagesRequest();
-    TextMessagePagesRequest(qint32 requestId, qint64 roomId, qint32 textMessagesPerPage);
-
-    // The page size is read only from a list of exactly three elements; other lists, the older
-    // one of two elements among them, ask for pages of 10.
-    static TextMessagePagesRequest fromArgs(const ArgList &args);
-    ArgList toArgs() const override;
-    QString toString() const override;
-
-    qint64 roomId() const { return m_roomId; }
-    qint32 textMessagesPerPage() const { return m_textMessagesPerPage; }
-
-private:
-    qint64 m_roomId;
-    qint32 m_textMessagesPerPage;
+    using FieldListMessage::FieldListMessage;
+    qint64 roomId() const { return field<0>(); }
+    qint32 textMessagesPerPage() const { return field<1>(); }
 };
 
 } // namespace client_server_protocol

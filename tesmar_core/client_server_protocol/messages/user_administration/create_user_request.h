@@ -1,33 +1,30 @@
 #pragma once
 
+#include "messages/shapes/bytes_field.h"
+#include "messages/shapes/field_list_message.h"
+#include "messages/shapes/message_field.h"
+#include "messages/shapes/optional_field.h"
 #include "records/user_properties.h"
-#include "wire/request.h"
 
 #include <QString>
 
 namespace client_server_protocol {
 
-// Creates a user with a user name, a password in plain text and a profile.
-class CreateUserRequest final : public Request
+// Creates a user with a user name, a password in plain text and a profile. The profile blob is
+// optional: missing or of another type, it reads as an empty profile. The debug text shows the
+// password by its length and "Wrong args:" shows the redacted dump.
+class CreateUserRequest final
+    : public FieldListMessage<
+          CreateUserRequest, NetworkMessageType::CreateUserRequest,
+          MessageShape::request().withArgsDumpRedacted(), MessageField<QString, "m_userName">,
+          MessageField<QString, "m_password.length()", FieldText::Size>,
+          OptionalField<RecordBytesField<UserProperties, "m_userProperties.toString()">>>
 {
 public:
-    CreateUserRequest();
-    CreateUserRequest(qint32 requestId, const QString &userName, const QString &password,
-                      const UserProperties &userProperties);
-
-    // The profile blob is optional: missing or of another type, it reads as an empty blob.
-    static CreateUserRequest fromArgs(const ArgList &args);
-    ArgList toArgs() const override;
-    QString toString() const override;
-
-    const QString &userName() const { return m_userName; }
-    const QString &password() const { return m_password; }
-    const UserProperties &userProperties() const { return m_userProperties; }
-
-private:
-    QString m_userName;
-    QString m_password;
-    UserProperties m_userProperties;
+    using FieldListMessage::FieldListMessage;
+    const QString &userName() const { return field<0>(); }
+    const QString &password() const { return field<1>(); }
+    const UserProperties &userProperties() const { return field<2>(); }
 };
 
 } // namespace client_server_protocol

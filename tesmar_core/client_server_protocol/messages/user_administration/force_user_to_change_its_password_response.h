@@ -1,6 +1,7 @@
 #pragma once
 
-#include "wire/response.h"
+#include "messages/shapes/field_list_message.h"
+#include "messages/shapes/message_field.h"
 
 #include <QString>
 
@@ -8,23 +9,18 @@ namespace client_server_protocol {
 
 // The temporary password that the server set for the user, for the administrator to hand on.
 // The password shows its length only, in the debug text and in the log line of a malformed list.
-class ForceUserToChangeItsPasswordResponse final : public Response
+class ForceUserToChangeItsPasswordResponse final
+    : public FieldListMessage<
+          ForceUserToChangeItsPasswordResponse,
+          NetworkMessageType::ForceUserToChangeItsPasswordResponse,
+          MessageShape::response().withErrorElement().withRequestIdShown().withArgsDumpRedacted(),
+          MessageField<qint64, "m_userId">,
+          MessageField<QString, "m_newTemporaryPassword.length()", FieldText::Size>>
 {
 public:
-    ForceUserToChangeItsPasswordResponse();
-    ForceUserToChangeItsPasswordResponse(qint32 requestId, const ResponseError &error,
-                                         qint64 userId, const QString &newTemporaryPassword);
-
-    static ForceUserToChangeItsPasswordResponse fromArgs(const ArgList &args);
-    ArgList toArgs() const override;
-    QString toString() const override;
-
-    qint64 userId() const { return m_userId; }
-    const QString &newTemporaryPassword() const { return m_newTemporaryPassword; }
-
-private:
-    qint64 m_userId = 0;
-    QString m_newTemporaryPassword;
+    using FieldListMessage::FieldListMessage;
+    qint64 userId() const { return field<0>(); }
+    const QString &newTemporaryPassword() const { return field<1>(); }
 };
 
 } // namespace client_server_protocol

@@ -1,29 +1,23 @@
 #pragma once
 
+#include "messages/shapes/bytes_field.h"
+#include "messages/shapes/field_list_message.h"
 #include "messages/user_administration/user_to_import.h"
-#include "wire/request.h"
-
-#include <QList>
 
 namespace client_server_protocol {
 
-// Creates many users at once, with their rooms and moderated rooms.
-class ImportUsersRequest final : public Request
+// Creates many users at once, with their rooms and moderated rooms. A list that cannot be read
+// gives the null request, which holds an empty list. The debug text shows the number of users
+// and "Wrong args:" the redacted dump.
+class ImportUsersRequest final
+    : public FieldListMessage<
+          ImportUsersRequest, NetworkMessageType::ImportUsersRequest,
+          MessageShape::request().withArgsDumpRedacted(),
+          NestedField<QList<UserToImport>, "m_usersToImport.size()", FieldText::Size>>
 {
 public:
-    // The null request with an empty list.
-    ImportUsersRequest();
-    ImportUsersRequest(qint32 requestId, const QList<UserToImport> &usersToImport);
-
-    // A list that cannot be read gives the null request.
-    static ImportUsersRequest fromArgs(const ArgList &args);
-    ArgList toArgs() const override;
-    QString toString() const override;
-
-    const QList<UserToImport> &usersToImport() const { return m_usersToImport; }
-
-private:
-    QList<UserToImport> m_usersToImport;
+    using FieldListMessage::FieldListMessage;
+    const QList<UserToImport> &usersToImport() const { return field<0>(); }
 };
 
 } // namespace client_server_protocol

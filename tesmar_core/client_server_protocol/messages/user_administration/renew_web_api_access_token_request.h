@@ -1,26 +1,21 @@
 #pragma once
 
-#include "wire/request.h"
+#include "messages/shapes/field_list_message.h"
+#include "messages/shapes/message_field.h"
 
 namespace client_server_protocol {
 
 // Renews the web API access token of a user, to expire at the given moment.
-class RenewWebApiAccessTokenRequest final : public Request
+class RenewWebApiAccessTokenRequest final
+    : public FieldListMessage<
+          RenewWebApiAccessTokenRequest, NetworkMessageType::RenewWebApiAccessTokenRequest,
+          MessageShape::request().withRequestIdShown(), MessageField<qint64, "m_targetUserId">,
+          MessageField<qint64, "m_expireUtcInMillis">>
 {
 public:
-    RenewWebApiAccessTokenRequest();
-    RenewWebApiAccessTokenRequest(qint32 requestId, qint64 targetUserId, qint64 expireUtcInMillis);
-
-    static RenewWebApiAccessTokenRequest fromArgs(const ArgList &args);
-    ArgList toArgs() const override;
-    QString toString() const override;
-
-    qint64 targetUserId() const { return m_targetUserId; }
-    qint64 expireUtcInMillis() const { return m_expireUtcInMillis; }
-
-private:
-    qint64 m_targetUserId;
-    qint64 m_expireUtcInMillis;
+    using FieldListMessage::FieldListMessage;
+    qint64 targetUserId() const { return field<0>(); }
+    qint64 expireUtcInMillis() const { return field<1>(); }
 };
 
 } // namespace client_server_protocol

@@ -1,26 +1,20 @@
 #pragma once
 
-#include "wire/request.h"
+#include "messages/shapes/field_list_message.h"
+#include "messages/shapes/message_field.h"
 
 #include <QString>
 
 namespace client_server_protocol {
 
 // Searches users by a phrase; any phrase, the empty one too, is passed on as it is.
-class SearchUserRequest final : public Request
+class SearchUserRequest final
+    : public FieldListMessage<SearchUserRequest, NetworkMessageType::SearchUserRequest,
+                              MessageShape::request(), MessageField<QString, "m_searchPhrase">>
 {
 public:
-    SearchUserRequest();
-    SearchUserRequest(qint32 requestId, const QString &searchPhrase);
-
-    static SearchUserRequest fromArgs(const ArgList &args);
-    ArgList toArgs() const override;
-    QString toString() const override;
-
-    const QString &searchPhrase() const { return m_searchPhrase; }
-
-private:
-    QString m_searchPhrase;
+    using FieldListMessage::FieldListMessage;
+    const QString &searchPhrase() const { return field<0>(); }
 };
 
 } // namespace client_server_protocol

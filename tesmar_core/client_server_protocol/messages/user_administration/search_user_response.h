@@ -1,26 +1,21 @@
 #pragma once
 
+#include "messages/shapes/bytes_field.h"
+#include "messages/shapes/field_list_message.h"
 #include "records/user_set.h"
-#include "wire/response.h"
 
 namespace client_server_protocol {
 
 // The users that a search found, without password hashes. No error element: the error is
 // always NoError.
-class SearchUserResponse final : public Response
+class SearchUserResponse final
+    : public FieldListMessage<SearchUserResponse, NetworkMessageType::SearchUserResponse,
+                              MessageShape::response().withRequestIdShown().withErrorShown(),
+                              NestedField<UserSet, "m_foundUsers.size()", FieldText::Size>>
 {
 public:
-    SearchUserResponse();
-    SearchUserResponse(qint32 requestId, const UserSet &foundUsers);
-
-    static SearchUserResponse fromArgs(const ArgList &args);
-    ArgList toArgs() const override;
-    QString toString() const override;
-
-    const UserSet &foundUsers() const { return m_foundUsers; }
-
-private:
-    UserSet m_foundUsers;
+    using FieldListMessage::FieldListMessage;
+    const UserSet &foundUsers() const { return field<0>(); }
 };
 
 } // namespace client_server_protocol

@@ -1,26 +1,20 @@
 #pragma once
 
-#include "wire/request.h"
+#include "messages/shapes/field_list_message.h"
+#include "messages/shapes/message_field.h"
 
 namespace client_server_protocol {
 
 // Grants (true) or withdraws (false) the administrator role of a user.
-class SetUserAdminRoleRequest final : public Request
+class SetUserAdminRoleRequest final
+    : public FieldListMessage<SetUserAdminRoleRequest, NetworkMessageType::SetUserAdminRoleRequest,
+                              MessageShape::request(), MessageField<qint64, "m_userId">,
+                              MessageField<bool, "m_isAdmin">>
 {
 public:
-    SetUserAdminRoleRequest();
-    SetUserAdminRoleRequest(qint32 requestId, qint64 userId, bool isAdmin);
-
-    static SetUserAdminRoleRequest fromArgs(const ArgList &args);
-    ArgList toArgs() const override;
-    QString toString() const override;
-
-    qint64 userId() const { return m_userId; }
-    bool isAdmin() const { return m_isAdmin; }
-
-private:
-    qint64 m_userId;
-    bool m_isAdmin;
+    using FieldListMessage::FieldListMessage;
+    qint64 userId() const { return field<0>(); }
+    bool isAdmin() const { return field<1>(); }
 };
 
 } // namespace client_server_protocol

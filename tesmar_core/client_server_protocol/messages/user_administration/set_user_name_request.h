@@ -1,28 +1,20 @@
 #pragma once
 
-#include "wire/request.h"
+#include "messages/shapes/id_and_name_request.h"
 
 #include <QString>
 
 namespace client_server_protocol {
 
 // Gives a user a new user name.
-class SetUserNameRequest final : public Request
+class SetUserNameRequest final
+    : public IdAndNameRequest<SetUserNameRequest, NetworkMessageType::SetUserNameRequest,
+                              "m_userId", "m_userName">
 {
 public:
-    SetUserNameRequest();
-    SetUserNameRequest(qint32 requestId, qint64 userId, const QString &userName);
-
-    static SetUserNameRequest fromArgs(const ArgList &args);
-    ArgList toArgs() const override;
-    QString toString() const override;
-
-    qint64 userId() const { return m_userId; }
-    const QString &userName() const { return m_userName; }
-
-private:
-    qint64 m_userId;
-    QString m_userName;
+    using IdAndNameRequest::IdAndNameRequest;
+    qint64 userId() const { return id(); }
+    const QString &userName() const { return name(); }
 };
 
 } // namespace client_server_protocol

@@ -1,31 +1,26 @@
 #pragma once
 
-#include "wire/request.h"
+#include "messages/shapes/field_list_message.h"
+#include "messages/shapes/message_field.h"
 
 #include <QString>
 
 namespace client_server_protocol {
 
-// Changes the password of a user; both passwords travel in plain text.
-class SetUserPasswordRequest final : public Request
+// Changes the password of a user; both passwords travel in plain text. The debug text shows them
+// by their lengths and "Wrong args:" shows the redacted dump.
+class SetUserPasswordRequest final
+    : public FieldListMessage<SetUserPasswordRequest, NetworkMessageType::SetUserPasswordRequest,
+                              MessageShape::request().withArgsDumpRedacted(),
+                              MessageField<qint64, "m_userId">,
+                              MessageField<QString, "m_currentPassword.length()", FieldText::Size>,
+                              MessageField<QString, "m_newPassword.length()", FieldText::Size>>
 {
 public:
-    SetUserPasswordRequest();
-    SetUserPasswordRequest(qint32 requestId, qint64 userId, const QString &currentPassword,
-                           const QString &newPassword);
-
-    static SetUserPasswordRequest fromArgs(const ArgList &args);
-    ArgList toArgs() const override;
-    QString toString() const override;
-
-    qint64 userId() const { return m_userId; }
-    const QString &currentPassword() const { return m_currentPassword; }
-    const QString &newPassword() const { return m_newPassword; }
-
-private:
-    qint64 m_userId;
-    QString m_currentPassword;
-    QString m_newPassword;
+    using FieldListMessage::FieldListMessage;
+    qint64 userId() const { return field<0>(); }
+    const QString &currentPassword() const { return field<1>(); }
+    const QString &newPassword() const { return field<2>(); }
 };
 
 } // namespace client_server_protocol

@@ -1,28 +1,23 @@
 #pragma once
 
+#include "messages/shapes/bytes_field.h"
+#include "messages/shapes/field_list_message.h"
+#include "messages/shapes/message_field.h"
 #include "records/user_properties.h"
-#include "wire/request.h"
 
 namespace client_server_protocol {
 
 // Replaces the whole profile of a user.
-class SetUserProfileFieldsRequest final : public Request
+class SetUserProfileFieldsRequest final
+    : public FieldListMessage<SetUserProfileFieldsRequest,
+                              NetworkMessageType::SetUserProfileFieldsRequest,
+                              MessageShape::request(), MessageField<qint64, "m_userId">,
+                              RecordBytesField<UserProperties, "m_userProfileFields.toString()">>
 {
 public:
-    SetUserProfileFieldsRequest();
-    SetUserProfileFieldsRequest(qint32 requestId, qint64 userId,
-                                const UserProperties &userProfileFields);
-
-    static SetUserProfileFieldsRequest fromArgs(const ArgList &args);
-    ArgList toArgs() const override;
-    QString toString() const override;
-
-    qint64 userId() const { return m_userId; }
-    const UserProperties &userProfileFields() const { return m_userProfileFields; }
-
-private:
-    qint64 m_userId;
-    UserProperties m_userProfileFields;
+    using FieldListMessage::FieldListMessage;
+    qint64 userId() const { return field<0>(); }
+    const UserProperties &userProfileFields() const { return field<1>(); }
 };
 
 } // namespace client_server_protocol

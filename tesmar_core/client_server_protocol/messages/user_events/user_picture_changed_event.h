@@ -1,26 +1,19 @@
 #pragma once
 
+#include "messages/shapes/record_event.h"
 #include "records/user_picture.h"
-#include "wire/network_message.h"
 
 namespace client_server_protocol {
 
-// A user's picture was set, changed or removed (a removed one has empty image data).
-class UserPictureChangedEvent final : public NetworkMessage
+// A user's picture was set, changed or removed (a removed one has empty image data). Empty
+// picture bytes are the null picture and a valid event.
+class UserPictureChangedEvent final
+    : public RecordEvent<UserPictureChangedEvent, NetworkMessageType::UserPictureChangedEvent,
+                         UserPicture, "m_userPicture.toString()", false>
 {
 public:
-    UserPictureChangedEvent();
-    explicit UserPictureChangedEvent(const UserPicture &userPicture);
-
-    // Empty picture bytes are the null picture and a valid event.
-    static UserPictureChangedEvent fromArgs(const ArgList &args);
-    ArgList toArgs() const override;
-    QString toString() const override;
-
-    const UserPicture &userPicture() const { return m_userPicture; }
-
-private:
-    UserPicture m_userPicture;
+    using RecordEvent::RecordEvent;
+    const UserPicture &userPicture() const { return record(); }
 };
 
 } // namespace client_server_protocol

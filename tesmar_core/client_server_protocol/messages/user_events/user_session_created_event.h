@@ -1,16 +1,18 @@
 #pragma once
 
-#include "messages/shapes/user_session_info_event.h"
+#include "messages/shapes/record_event.h"
+#include "sessions/user_session_info.h"
 
 namespace client_server_protocol {
 
-// A session of the receiving user was created.
+// A session of the receiving user was created. Empty bytes are the null information.
 class UserSessionCreatedEvent final
-    : public UserSessionInfoEvent<UserSessionCreatedEvent,
-                                  NetworkMessageType::UserSessionCreatedEvent>
+    : public RecordEvent<UserSessionCreatedEvent, NetworkMessageType::UserSessionCreatedEvent,
+                         UserSessionInfo, "m_userSessionInfo", false>
 {
 public:
-    using UserSessionInfoEvent::UserSessionInfoEvent;
+    using RecordEvent::RecordEvent;
+    const UserSessionInfo &userSessionInfo() const { return record(); }
 };
 
 } // namespace client_server_protocol

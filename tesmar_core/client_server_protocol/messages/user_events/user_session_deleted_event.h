@@ -1,27 +1,22 @@
 #pragma once
 
-#include "wire/network_message.h"
+#include "messages/shapes/field_list_message.h"
+#include "messages/shapes/message_field.h"
 
 #include <QByteArray>
 
 namespace client_server_protocol {
 
-// A session of the receiving user ended; it is named by its id hash.
-class UserSessionDeletedEvent final : public NetworkMessage
+// A session of the receiving user ended; it is named by its id hash, taken as it is, of any
+// length.
+class UserSessionDeletedEvent final
+    : public FieldListMessage<UserSessionDeletedEvent, NetworkMessageType::UserSessionDeletedEvent,
+                              MessageShape::event(),
+                              MessageField<QByteArray, "m_userSessionIdHash", FieldText::Hex>>
 {
 public:
-    UserSessionDeletedEvent();
-    explicit UserSessionDeletedEvent(const QByteArray &userSessionIdHash);
-
-    // The hash is taken as it is, of any length.
-    static UserSessionDeletedEvent fromArgs(const ArgList &args);
-    ArgList toArgs() const override;
-    QString toString() const override;
-
-    const QByteArray &userSessionIdHash() const { return m_userSessionIdHash; }
-
-private:
-    QByteArray m_userSessionIdHash;
+    using FieldListMessage::FieldListMessage;
+    const QByteArray &userSessionIdHash() const { return field<0>(); }
 };
 
 } // namespace client_server_protocol

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "wire/request.h"
+#include "messages/shapes/field_list_message.h"
+#include "messages/shapes/message_field.h"
 
 #include <QByteArray>
 
@@ -8,20 +9,15 @@ namespace client_server_protocol {
 
 // Ends a session, named by its id hash; a hash of any length is passed on as it is. The debug
 // text shows the hash as lower-case hexadecimal digits.
-class DeleteUserSessionRequest final : public Request
+class DeleteUserSessionRequest final
+    : public FieldListMessage<DeleteUserSessionRequest,
+                              NetworkMessageType::DeleteUserSessionRequest,
+                              MessageShape::request().withRequestIdShown(),
+                              MessageField<QByteArray, "userSessionIdHash", FieldText::Hex>>
 {
 public:
-    DeleteUserSessionRequest();
-    DeleteUserSessionRequest(qint32 requestId, const QByteArray &userSessionIdHash);
-
-    static DeleteUserSessionRequest fromArgs(const ArgList &args);
-    ArgList toArgs() const override;
-    QString toString() const override;
-
-    const QByteArray &userSessionIdHash() const { return m_userSessionIdHash; }
-
-private:
-    QByteArray m_userSessionIdHash;
+    using FieldListMessage::FieldListMessage;
+    const QByteArray &userSessionIdHash() const { return field<0>(); }
 };
 
 } // namespace client_server_protocol

@@ -1,24 +1,20 @@
 #pragma once
 
-#include "wire/request.h"
+#include "messages/shapes/field_list_message.h"
+#include "messages/shapes/message_field.h"
 
 namespace client_server_protocol {
 
 // Asks for the sessions of a user. The debug text shows the null flag as an ordinary pair.
-class UserSessionInfosRequest final : public Request
+class UserSessionInfosRequest final
+    : public FieldListMessage<
+          UserSessionInfosRequest, NetworkMessageType::UserSessionInfosRequest,
+          MessageShape::request().withNullText(MessageShape::NullText::Pair).withRequestIdShown(),
+          MessageField<qint64, "m_userId">>
 {
 public:
-    UserSessionInfosRequest();
-    UserSessionInfosRequest(qint32 requestId, qint64 userId);
-
-    static UserSessionInfosRequest fromArgs(const ArgList &args);
-    ArgList toArgs() const override;
-    QString toString() const override;
-
-    qint64 userId() const { return m_userId; }
-
-private:
-    qint64 m_userId = 0;
+    using FieldListMessage::FieldListMessage;
+    qint64 userId() const { return field<0>(); }
 };
 
 } // namespace client_server_protocol

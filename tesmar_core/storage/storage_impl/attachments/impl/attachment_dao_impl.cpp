@@ -3,7 +3,6 @@
 #include "plumbing/impl/dao_query.h"
 #include "plumbing/impl/entity_id_counter_dao_impl.h"
 #include "plumbing/impl/entity_id_reads.h"
-#include "util/text_util.h"
 
 #include <QVariant>
 
@@ -31,137 +30,115 @@ qint64 AttachmentDaoImpl::nextAttachmentId()
 
 void AttachmentDaoImpl::insertAttachment(const Attachment &attachment)
 {
-    QSqlQuery *query = m_needs->preparedQuery(
+    execPrepared(
+        m_needs,
         "INSERT INTO ATTACHMENT (ATTACHMENT_ID, TEXT_MESSAGE_ID, ROOM_ID, ATTACHMENT_STATE, "
         "FILE_NAME, FILE_SIZE, FILE_CHECKSUM, PROPERTIES, CREATED_UTC_MILLIS, "
-        "LAST_MODIFIED_UTC_MILLIS ) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
-    query->bindValue(0, attachment.attachmentId());
-    query->bindValue(1, attachment.textMessageId());
-    query->bindValue(2, attachment.roomId());
-    query->bindValue(3, attachment.attachmentState().toInt());
-    query->bindValue(4, attachment.fileName());
-    query->bindValue(5, attachment.fileSize());
-    query->bindValue(6, attachment.fileChecksum());
-    query->bindValue(7, attachment.properties().toByteArray());
-    query->bindValue(8, attachment.createdUtcMillis());
-    query->bindValue(9, attachment.lastModifiedUtcMillis());
-    executeQuery(*query, STORAGE_HERE);
-    query->finish();
+        "LAST_MODIFIED_UTC_MILLIS ) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+        STORAGE_HERE, attachment.attachmentId(), attachment.textMessageId(), attachment.roomId(),
+        attachment.attachmentState().toInt(), attachment.fileName(), attachment.fileSize(),
+        attachment.fileChecksum(), attachment.properties().toByteArray(),
+        attachment.createdUtcMillis(), attachment.lastModifiedUtcMillis())
+        .finish();
 }
 
 void AttachmentDaoImpl::updateAttachment(const Attachment &attachment)
 {
-    QSqlQuery *query = m_needs->preparedQuery(
+    execPrepared(
+        m_needs,
         "UPDATE ATTACHMENT SET TEXT_MESSAGE_ID = ?, ROOM_ID = ?, ATTACHMENT_STATE = ?, FILE_NAME = "
         "?, FILE_SIZE = ?, FILE_CHECKSUM = ?, PROPERTIES = ?, CREATED_UTC_MILLIS = ?, "
-        "LAST_MODIFIED_UTC_MILLIS = ? WHERE ATTACHMENT_ID = ?");
-    query->bindValue(0, attachment.textMessageId());
-    query->bindValue(1, attachment.roomId());
-    query->bindValue(2, attachment.attachmentState().toInt());
-    query->bindValue(3, attachment.fileName());
-    query->bindValue(4, attachment.fileSize());
-    query->bindValue(5, attachment.fileChecksum());
-    query->bindValue(6, attachment.properties().toByteArray());
-    query->bindValue(7, attachment.createdUtcMillis());
-    query->bindValue(8, attachment.lastModifiedUtcMillis());
-    query->bindValue(9, attachment.attachmentId());
-    executeQuery(*query, STORAGE_HERE);
-    query->finish();
+        "LAST_MODIFIED_UTC_MILLIS = ? WHERE ATTACHMENT_ID = ?",
+        STORAGE_HERE, attachment.textMessageId(), attachment.roomId(),
+        attachment.attachmentState().toInt(), attachment.fileName(), attachment.fileSize(),
+        attachment.fileChecksum(), attachment.properties().toByteArray(),
+        attachment.createdUtcMillis(), attachment.lastModifiedUtcMillis(),
+        attachment.attachmentId())
+        .finish();
 }
 
 void AttachmentDaoImpl::deleteAttachmentByAttachmentId(qint64 attachmentId)
 {
-    QSqlQuery *query = m_needs->preparedQuery("DELETE FROM ATTACHMENT WHERE ATTACHMENT_ID = ?");
-    query->bindValue(0, attachmentId);
-    executeQuery(*query, STORAGE_HERE);
-    query->finish();
+    execPrepared(m_needs, "DELETE FROM ATTACHMENT WHERE ATTACHMENT_ID = ?", STORAGE_HERE,
+                 attachmentId)
+        .finish();
 }
 
 void AttachmentDaoImpl::deleteAttachmentsByRoomId(qint64 roomId)
 {
-    QSqlQuery *query = m_needs->preparedQuery("DELETE FROM ATTACHMENT WHERE ROOM_ID = ?");
-    query->bindValue(0, roomId);
-    executeQuery(*query, STORAGE_HERE);
-    query->finish();
+    execPrepared(m_needs, "DELETE FROM ATTACHMENT WHERE ROOM_ID = ?", STORAGE_HERE, roomId)
+        .finish();
 }
 
 Attachment AttachmentDaoImpl::findAttachmentByAttachmentId(qint64 attachmentId)
 {
-    QSqlQuery *query = m_needs->preparedQuery("SELECT * FROM ATTACHMENT WHERE ATTACHMENT_ID = ?");
-    query->bindValue(0, attachmentId);
-    executeQuery(*query, STORAGE_HERE);
-    return readRecord<Attachment>(*query, rowToAttachment, STORAGE_HERE);
+    QSqlQuery &query = execPrepared(m_needs, "SELECT * FROM ATTACHMENT WHERE ATTACHMENT_ID = ?",
+                                    STORAGE_HERE, attachmentId);
+    return readRecord<Attachment>(query, rowToAttachment, STORAGE_HERE);
 }
 
 AttachmentSet AttachmentDaoImpl::selectAttachmentsByTextMessageId(qint64 textMessageId)
 {
-    QSqlQuery *query = m_needs->preparedQuery(
-        "SELECT * FROM ATTACHMENT WHERE TEXT_MESSAGE_ID = ? ORDER BY ATTACHMENT_ID ASC");
-    query->bindValue(0, textMessageId);
-    executeQuery(*query, STORAGE_HERE);
-    return readRecords<AttachmentSet>(*query, rowToAttachment, STORAGE_HERE);
+    QSqlQuery &query = execPrepared(
+        m_needs, "SELECT * FROM ATTACHMENT WHERE TEXT_MESSAGE_ID = ? ORDER BY ATTACHMENT_ID ASC",
+        STORAGE_HERE, textMessageId);
+    return readRecords<AttachmentSet>(query, rowToAttachment, STORAGE_HERE);
 }
 
 AttachmentSet
 AttachmentDaoImpl::selectAttachmentsByAttachmentIds(const FlatSet<qint64> &attachmentIds)
 {
-    // Only numbers formatted here enter the text.
-    const QString sql = QStringLiteral("SELECT * FROM ATTACHMENT WHERE ATTACHMENT_ID IN (") +
-                        joinNumbers(attachmentIds.values(), 10) +
-                        QStringLiteral(") ORDER BY ATTACHMENT_ID ASC");
-    QSqlQuery query = freshQuery(m_needs->database());
-    executeQuery(query, sql, STORAGE_HERE);
+    QSqlQuery query =
+        execWithIdList(m_needs, "SELECT * FROM ATTACHMENT WHERE ATTACHMENT_ID IN (", attachmentIds,
+                       QStringLiteral(") ORDER BY ATTACHMENT_ID ASC"), STORAGE_HERE);
     return readRecords<AttachmentSet>(query, rowToAttachment, STORAGE_HERE);
 }
 
 EntityIdToLastModifiedMap
 AttachmentDaoImpl::attachmentIdToLastModifiedMap(qint64 roomId, const EntityIdRange &range)
 {
-    QSqlQuery *query = m_needs->preparedQuery(
+    QSqlQuery &query = execPrepared(
+        m_needs,
         "SELECT ATTACHMENT_ID, LAST_MODIFIED_UTC_MILLIS FROM ATTACHMENT WHERE ROOM_ID = ? AND ? <= "
-        "ATTACHMENT_ID AND ATTACHMENT_ID <= ?");
-    query->bindValue(0, roomId);
-    query->bindValue(1, range.firstEntityId());
-    query->bindValue(2, range.lastEntityId());
-    executeQuery(*query, STORAGE_HERE);
-    return readIdToLastModifiedMap(*query, IdOrder::Unordered, STORAGE_HERE);
+        "ATTACHMENT_ID AND ATTACHMENT_ID <= ?",
+        STORAGE_HERE, roomId, range.firstEntityId(), range.lastEntityId());
+    return readIdToLastModifiedMap(query, IdOrder::Unordered, STORAGE_HERE);
 }
 
 EntityIdToLastModifiedMap AttachmentDaoImpl::attachmentIdToLastModifiedMap(qint64 roomId)
 {
-    QSqlQuery *query = m_needs->preparedQuery(
-        "SELECT ATTACHMENT_ID, LAST_MODIFIED_UTC_MILLIS FROM ATTACHMENT WHERE ROOM_ID = ? ");
-    query->bindValue(0, roomId);
-    executeQuery(*query, STORAGE_HERE);
-    return readIdToLastModifiedMap(*query, IdOrder::Unordered, STORAGE_HERE);
+    QSqlQuery &query = execPrepared(
+        m_needs,
+        "SELECT ATTACHMENT_ID, LAST_MODIFIED_UTC_MILLIS FROM ATTACHMENT WHERE ROOM_ID = ? ",
+        STORAGE_HERE, roomId);
+    return readIdToLastModifiedMap(query, IdOrder::Unordered, STORAGE_HERE);
 }
 
 FlatSet<qint64> AttachmentDaoImpl::attachmentIdsByUserId(qint64 userId)
 {
-    QSqlQuery *query = m_needs->preparedQuery(
+    QSqlQuery &query = execPrepared(
+        m_needs,
         "SELECT ATTACHMENT_ID FROM ATTACHMENT WHERE TEXT_MESSAGE_ID IN(SELECT TEXT_MESSAGE_ID FROM "
-        "TEXT_MESSAGE WHERE USER_ID = ?) ORDER BY ATTACHMENT_ID ASC");
-    query->bindValue(0, userId);
-    executeQuery(*query, STORAGE_HERE);
-    return readIds(*query, STORAGE_HERE);
+        "TEXT_MESSAGE WHERE USER_ID = ?) ORDER BY ATTACHMENT_ID ASC",
+        STORAGE_HERE, userId);
+    return readIds(query, STORAGE_HERE);
 }
 
 void AttachmentDaoImpl::deleteAttachmentsByTextMessageId(qint64 textMessageId)
 {
-    QSqlQuery *query = m_needs->preparedQuery("DELETE FROM ATTACHMENT WHERE TEXT_MESSAGE_ID = ?");
-    query->bindValue(0, textMessageId);
-    executeQuery(*query, STORAGE_HERE);
-    query->finish();
+    execPrepared(m_needs, "DELETE FROM ATTACHMENT WHERE TEXT_MESSAGE_ID = ?", STORAGE_HERE,
+                 textMessageId)
+        .finish();
 }
 
 void AttachmentDaoImpl::deleteAttachmentsByUserId(qint64 userId)
 {
-    QSqlQuery *query = m_needs->preparedQuery(
+    execPrepared(
+        m_needs,
         "DELETE FROM ATTACHMENT WHERE TEXT_MESSAGE_ID IN(SELECT TEXT_MESSAGE_ID FROM TEXT_MESSAGE "
-        "WHERE USER_ID = ?)");
-    query->bindValue(0, userId);
-    executeQuery(*query, STORAGE_HERE);
-    query->finish();
+        "WHERE USER_ID = ?)",
+        STORAGE_HERE, userId)
+        .finish();
 }
 
 QByteArray AttachmentDaoImpl::attachmentSummaryChecksums(qint64 roomId, int pageSize)
@@ -171,9 +148,8 @@ QByteArray AttachmentDaoImpl::attachmentSummaryChecksums(qint64 roomId, int page
 
 qint64 AttachmentDaoImpl::attachmentCount()
 {
-    QSqlQuery *query = m_needs->preparedQuery("SELECT COUNT (*) FROM ATTACHMENT");
-    executeQuery(*query, STORAGE_HERE);
-    return readNumber(*query, 0, STORAGE_HERE);
+    QSqlQuery &query = execPrepared(m_needs, "SELECT COUNT (*) FROM ATTACHMENT", STORAGE_HERE);
+    return readNumber(query, 0, STORAGE_HERE);
 }
 
 Attachment AttachmentDaoImpl::rowToAttachment(const QSqlQuery &query)

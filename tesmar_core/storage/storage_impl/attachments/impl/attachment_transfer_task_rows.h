@@ -24,40 +24,31 @@ template <typename Task>
 void insertOrReplace(DaoImplNeeds *needs, SqlLiteral sql, const Task &task,
                      const SourcePosition &position)
 {
-    QSqlQuery *query = needs->preparedQuery(sql);
-    query->bindValue(0, task.attachmentId());
-    query->bindValue(1, task.filePathName());
-    query->bindValue(2, task.state().toInt());
-    executeQuery(*query, position);
-    query->finish();
+    execPrepared(needs, sql, position, task.attachmentId(), task.filePathName(),
+                 task.state().toInt())
+        .finish();
 }
 
 inline void deleteByAttachmentId(DaoImplNeeds *needs, SqlLiteral sql, qint64 attachmentId,
                                  const SourcePosition &position)
 {
-    QSqlQuery *query = needs->preparedQuery(sql);
-    query->bindValue(0, attachmentId);
-    executeQuery(*query, position);
-    query->finish();
+    execPrepared(needs, sql, position, attachmentId).finish();
 }
 
 template <typename Task>
 Task findByAttachmentId(DaoImplNeeds *needs, SqlLiteral sql, qint64 attachmentId,
                         const SourcePosition &position)
 {
-    QSqlQuery *query = needs->preparedQuery(sql);
-    query->bindValue(0, attachmentId);
-    executeQuery(*query, position);
-    return readRecord<Task>(*query, rowToTask<Task>, position);
+    QSqlQuery &query = execPrepared(needs, sql, position, attachmentId);
+    return readRecord<Task>(query, rowToTask<Task>, position);
 }
 
 // In the order SQLite gives the rows.
 template <typename Task>
 QList<Task> selectAll(DaoImplNeeds *needs, SqlLiteral sql, const SourcePosition &position)
 {
-    QSqlQuery *query = needs->preparedQuery(sql);
-    executeQuery(*query, position);
-    return readRecordList<QList<Task>>(*query, rowToTask<Task>, position);
+    QSqlQuery &query = execPrepared(needs, sql, position);
+    return readRecordList<QList<Task>>(query, rowToTask<Task>, position);
 }
 
 } // namespace storage_impl::attachment_transfer_task_rows

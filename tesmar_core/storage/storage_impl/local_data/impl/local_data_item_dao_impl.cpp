@@ -39,25 +39,23 @@ qint64 LocalDataItemDaoImpl::nextLocalDataItemId()
 
 void LocalDataItemDaoImpl::insertOrReplaceLocalDataItem(const LocalDataItem &localDataItem)
 {
-    QSqlQuery *query = m_needs->preparedQuery(
+    execPrepared(
+        m_needs,
         "INSERT OR REPLACE INTO LOCAL_DATA_ITEM (LOCAL_DATA_ITEM_ID, DATA_TYPE, DATA) VALUES (?, "
-        "?, ?)");
-    query->bindValue(0, localDataItem.localDataItemId());
-    query->bindValue(1, localDataItem.dataType().toInt());
-    query->bindValue(2, localDataItem.data());
-    executeQuery(*query, STORAGE_HERE);
-    query->finish();
+        "?, ?)",
+        STORAGE_HERE, localDataItem.localDataItemId(), localDataItem.dataType().toInt(),
+        localDataItem.data())
+        .finish();
     if (localDataItem.dataType() == LocalDataItemDataType::StorageCache)
         createTriggers();
 }
 
 LocalDataItem LocalDataItemDaoImpl::findLocalDataItemByLocalDataItemId(qint64 localDataItemId)
 {
-    QSqlQuery *query =
-        m_needs->preparedQuery("SELECT * FROM LOCAL_DATA_ITEM WHERE LOCAL_DATA_ITEM_ID = ?");
-    query->bindValue(0, localDataItemId);
-    executeQuery(*query, STORAGE_HERE);
-    return readRecord<LocalDataItem>(*query, rowToLocalDataItem, STORAGE_HERE);
+    QSqlQuery &query =
+        execPrepared(m_needs, "SELECT * FROM LOCAL_DATA_ITEM WHERE LOCAL_DATA_ITEM_ID = ?",
+                     STORAGE_HERE, localDataItemId);
+    return readRecord<LocalDataItem>(query, rowToLocalDataItem, STORAGE_HERE);
 }
 
 LocalDataItemList
@@ -81,19 +79,16 @@ LocalDataItemDaoImpl::selectLocalDataItemsByDataType(const LocalDataItemDataType
 
 void LocalDataItemDaoImpl::deleteLocalDataItemByLocalDataItemId(qint64 localDataItemId)
 {
-    QSqlQuery *query =
-        m_needs->preparedQuery("DELETE FROM LOCAL_DATA_ITEM WHERE LOCAL_DATA_ITEM_ID = ?");
-    query->bindValue(0, localDataItemId);
-    executeQuery(*query, STORAGE_HERE);
-    query->finish();
+    execPrepared(m_needs, "DELETE FROM LOCAL_DATA_ITEM WHERE LOCAL_DATA_ITEM_ID = ?", STORAGE_HERE,
+                 localDataItemId)
+        .finish();
 }
 
 void LocalDataItemDaoImpl::deleteLocalDataItemsByDataType(const LocalDataItemDataType &dataType)
 {
-    QSqlQuery *query = m_needs->preparedQuery("DELETE FROM LOCAL_DATA_ITEM WHERE DATA_TYPE = ?");
-    query->bindValue(0, dataType.toInt());
-    executeQuery(*query, STORAGE_HERE);
-    query->finish();
+    execPrepared(m_needs, "DELETE FROM LOCAL_DATA_ITEM WHERE DATA_TYPE = ?", STORAGE_HERE,
+                 dataType.toInt())
+        .finish();
     if (dataType == LocalDataItemDataType::StorageCache)
         dropTriggers();
 }
@@ -107,18 +102,19 @@ LocalDataItem LocalDataItemDaoImpl::rowToLocalDataItem(const QSqlQuery &query)
 
 QList<QString> LocalDataItemDaoImpl::loadAvailableTableNames()
 {
-    QSqlQuery *query = m_needs->preparedQuery(
-        "SELECT name FROM sqlite_schema WHERE type == 'table' and name != 'LOCAL_DATA_ITEM'");
-    executeQuery(*query, STORAGE_HERE);
+    QSqlQuery &query = execPrepared(
+        m_needs,
+        "SELECT name FROM sqlite_schema WHERE type == 'table' and name != 'LOCAL_DATA_ITEM'",
+        STORAGE_HERE);
     QList<QString> names;
-    while (query->next()) {
-        const QString name = query->value(0).toString();
+    while (query.next()) {
+        const QString name = query.value(0).toString();
         // SQLite's own tables, such as sqlite_stat1 after an ANALYZE, take no triggers.
         if (!name.startsWith(QLatin1String("sqlite_"), Qt::CaseInsensitive))
             names.append(name);
     }
-    raiseOnQueryError(*query, STORAGE_HERE);
-    query->finish();
+    raiseOnQueryError(query, STORAGE_HERE);
+    query.finish();
     return names;
 }
 

@@ -73,120 +73,98 @@ qint64 TextMessageDaoImpl::nextTextMessageId()
 
 void TextMessageDaoImpl::insertTextMessage(const TextMessage &textMessage)
 {
-    QSqlQuery *query = m_needs->preparedQuery(
+    execPrepared(
+        m_needs,
         "INSERT INTO TEXT_MESSAGE (TEXT_MESSAGE_ID, USER_ID, ROOM_ID, PARENT_TEXT_MESSAGE_ID, "
         "TEXT_MESSAGE_TYPE, TEXT_MARKUP_TYPE, TEXT_MESSAGE_TEXT, PROPERTIES, CREATED_UTC_MILLIS, "
-        "LAST_MODIFIED_UTC_MILLIS) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
-    query->bindValue(0, textMessage.textMessageId());
-    query->bindValue(1, textMessage.userId());
-    query->bindValue(2, textMessage.roomId());
-    query->bindValue(3, textMessage.parentTextMessageId());
-    query->bindValue(4, textMessage.textMessageType().toInt());
-    query->bindValue(5, textMessage.textMarkupType().toInt());
-    query->bindValue(6, textBytes(textMessage.text()));
-    query->bindValue(7, textMessage.properties().toByteArray());
-    query->bindValue(8, textMessage.createdUtcMillis());
-    query->bindValue(9, textMessage.lastModifiedUtcMillis());
-    executeQuery(*query, STORAGE_HERE);
-    query->finish();
+        "LAST_MODIFIED_UTC_MILLIS) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+        STORAGE_HERE, textMessage.textMessageId(), textMessage.userId(), textMessage.roomId(),
+        textMessage.parentTextMessageId(), textMessage.textMessageType().toInt(),
+        textMessage.textMarkupType().toInt(), textBytes(textMessage.text()),
+        textMessage.properties().toByteArray(), textMessage.createdUtcMillis(),
+        textMessage.lastModifiedUtcMillis())
+        .finish();
 }
 
 void TextMessageDaoImpl::updateTextMessage(const TextMessage &textMessage)
 {
-    QSqlQuery *query = m_needs->preparedQuery(
+    execPrepared(
+        m_needs,
         "UPDATE TEXT_MESSAGE SET USER_ID = ?, ROOM_ID = ?, PARENT_TEXT_MESSAGE_ID = ?, "
         "TEXT_MESSAGE_TYPE = ?, TEXT_MARKUP_TYPE = ?, TEXT_MESSAGE_TEXT = ?, PROPERTIES = ?, "
-        "CREATED_UTC_MILLIS = ?, LAST_MODIFIED_UTC_MILLIS = ? WHERE TEXT_MESSAGE_ID = ?");
-    query->bindValue(0, textMessage.userId());
-    query->bindValue(1, textMessage.roomId());
-    query->bindValue(2, textMessage.parentTextMessageId());
-    query->bindValue(3, textMessage.textMessageType().toInt());
-    query->bindValue(4, textMessage.textMarkupType().toInt());
-    query->bindValue(5, textBytes(textMessage.text()));
-    query->bindValue(6, textMessage.properties().toByteArray());
-    query->bindValue(7, textMessage.createdUtcMillis());
-    query->bindValue(8, textMessage.lastModifiedUtcMillis());
-    query->bindValue(9, textMessage.textMessageId());
-    executeQuery(*query, STORAGE_HERE);
-    query->finish();
+        "CREATED_UTC_MILLIS = ?, LAST_MODIFIED_UTC_MILLIS = ? WHERE TEXT_MESSAGE_ID = ?",
+        STORAGE_HERE, textMessage.userId(), textMessage.roomId(), textMessage.parentTextMessageId(),
+        textMessage.textMessageType().toInt(), textMessage.textMarkupType().toInt(),
+        textBytes(textMessage.text()), textMessage.properties().toByteArray(),
+        textMessage.createdUtcMillis(), textMessage.lastModifiedUtcMillis(),
+        textMessage.textMessageId())
+        .finish();
 }
 
 void TextMessageDaoImpl::deleteTextMessageByTextMessageId(qint64 textMessageId)
 {
-    QSqlQuery *query = m_needs->preparedQuery("DELETE FROM TEXT_MESSAGE WHERE TEXT_MESSAGE_ID = ?");
-    query->bindValue(0, textMessageId);
-    executeQuery(*query, STORAGE_HERE);
-    query->finish();
+    execPrepared(m_needs, "DELETE FROM TEXT_MESSAGE WHERE TEXT_MESSAGE_ID = ?", STORAGE_HERE,
+                 textMessageId)
+        .finish();
 }
 
 void TextMessageDaoImpl::deleteTextMessagesByUserId(qint64 userId)
 {
-    QSqlQuery *query = m_needs->preparedQuery("DELETE FROM TEXT_MESSAGE WHERE USER_ID = ?");
-    query->bindValue(0, userId);
-    executeQuery(*query, STORAGE_HERE);
-    query->finish();
+    execPrepared(m_needs, "DELETE FROM TEXT_MESSAGE WHERE USER_ID = ?", STORAGE_HERE, userId)
+        .finish();
 }
 
 void TextMessageDaoImpl::deleteTextMessagesByRoomId(qint64 roomId)
 {
-    QSqlQuery *query = m_needs->preparedQuery("DELETE FROM TEXT_MESSAGE WHERE ROOM_ID = ?");
-    query->bindValue(0, roomId);
-    executeQuery(*query, STORAGE_HERE);
-    query->finish();
+    execPrepared(m_needs, "DELETE FROM TEXT_MESSAGE WHERE ROOM_ID = ?", STORAGE_HERE, roomId)
+        .finish();
 }
 
 void TextMessageDaoImpl::deleteTextMessagesByRoomIdAndTextMessageIdRange(qint64 roomId,
                                                                          const EntityIdRange &range)
 {
-    QSqlQuery *query = m_needs->preparedQuery("DELETE FROM TEXT_MESSAGE WHERE ROOM_ID = ? AND "
-                                              "TEXT_MESSAGE_ID >= ? AND TEXT_MESSAGE_ID <= ?");
-    query->bindValue(0, roomId);
-    query->bindValue(1, range.firstEntityId());
-    query->bindValue(2, range.lastEntityId());
-    executeQuery(*query, STORAGE_HERE);
-    query->finish();
+    execPrepared(m_needs,
+                 "DELETE FROM TEXT_MESSAGE WHERE ROOM_ID = ? AND "
+                 "TEXT_MESSAGE_ID >= ? AND TEXT_MESSAGE_ID <= ?",
+                 STORAGE_HERE, roomId, range.firstEntityId(), range.lastEntityId())
+        .finish();
 }
 
 TextMessage TextMessageDaoImpl::findTextMessageByTextMessageId(qint64 textMessageId)
 {
-    QSqlQuery *query =
-        m_needs->preparedQuery("SELECT * FROM TEXT_MESSAGE WHERE TEXT_MESSAGE_ID = ?");
-    query->bindValue(0, textMessageId);
-    executeQuery(*query, STORAGE_HERE);
-    return readRecord<TextMessage>(*query, rowToTextMessage, STORAGE_HERE);
+    QSqlQuery &query = execPrepared(m_needs, "SELECT * FROM TEXT_MESSAGE WHERE TEXT_MESSAGE_ID = ?",
+                                    STORAGE_HERE, textMessageId);
+    return readRecord<TextMessage>(query, rowToTextMessage, STORAGE_HERE);
 }
 
 TextMessage TextMessageDaoImpl::lastTextMessageByUserIdAndRoomId(qint64 userId, qint64 roomId)
 {
-    QSqlQuery *query = m_needs->preparedQuery(
+    QSqlQuery &query = execPrepared(
+        m_needs,
         "SELECT * FROM TEXT_MESSAGE WHERE TEXT_MESSAGE_ID = (SELECT MAX(TEXT_MESSAGE_ID) FROM "
-        "TEXT_MESSAGE WHERE USER_ID = ? AND ROOM_ID = ?)");
-    query->bindValue(0, userId);
-    query->bindValue(1, roomId);
-    executeQuery(*query, STORAGE_HERE);
-    return readRecord<TextMessage>(*query, rowToTextMessage, STORAGE_HERE);
+        "TEXT_MESSAGE WHERE USER_ID = ? AND ROOM_ID = ?)",
+        STORAGE_HERE, userId, roomId);
+    return readRecord<TextMessage>(query, rowToTextMessage, STORAGE_HERE);
 }
 
 TextMessage TextMessageDaoImpl::lastTopLevelTextMessageInRoom(qint64 roomId)
 {
-    QSqlQuery *query =
-        m_needs->preparedQuery("SELECT * FROM TEXT_MESSAGE WHERE ROOM_ID = ? AND "
-                               "PARENT_TEXT_MESSAGE_ID < 1 ORDER BY TEXT_MESSAGE_ID DESC LIMIT 1");
-    query->bindValue(0, roomId);
-    executeQuery(*query, STORAGE_HERE);
-    return readRecord<TextMessage>(*query, rowToTextMessage, STORAGE_HERE);
+    QSqlQuery &query =
+        execPrepared(m_needs,
+                     "SELECT * FROM TEXT_MESSAGE WHERE ROOM_ID = ? AND "
+                     "PARENT_TEXT_MESSAGE_ID < 1 ORDER BY TEXT_MESSAGE_ID DESC LIMIT 1",
+                     STORAGE_HERE, roomId);
+    return readRecord<TextMessage>(query, rowToTextMessage, STORAGE_HERE);
 }
 
 TextMessageSet TextMessageDaoImpl::selectTextMessagesByRoomIdsAndTextMessageType(
     const FlatSet<qint64> &roomIds, const TextMessageType &textMessageType)
 {
-    // Only numbers formatted here enter the text.
-    const QString sql =
-        QStringLiteral("SELECT * FROM TEXT_MESSAGE WHERE ROOM_ID IN (") +
-        joinNumbers(roomIds.values(), 10) + QStringLiteral(") AND TEXT_MESSAGE_TYPE = ") +
-        QString::number(textMessageType.toInt()) + QStringLiteral(" ORDER BY TEXT_MESSAGE_ID ASC");
-    QSqlQuery query = freshQuery(m_needs->database());
-    executeQuery(query, sql, STORAGE_HERE);
+    QSqlQuery query = execWithIdList(
+        m_needs, "SELECT * FROM TEXT_MESSAGE WHERE ROOM_ID IN (", roomIds,
+        QStringLiteral(") AND TEXT_MESSAGE_TYPE = ") + QString::number(textMessageType.toInt()) +
+            QStringLiteral(" ORDER BY TEXT_MESSAGE_ID ASC"),
+        STORAGE_HERE);
     return readRecords<TextMessageSet>(query, rowToTextMessage, STORAGE_HERE);
 }
 
@@ -219,65 +197,59 @@ IssueChart TextMessageDaoImpl::issueChart(const IssueFilter &issueFilter)
 
 FlatSet<qint64> TextMessageDaoImpl::selectAllTextMessageIds()
 {
-    QSqlQuery *query = m_needs->preparedQuery(
-        "SELECT TEXT_MESSAGE_ID FROM TEXT_MESSAGE ORDER BY TEXT_MESSAGE_ID ASC");
-    executeQuery(*query, STORAGE_HERE);
-    return readIds(*query, STORAGE_HERE);
+    QSqlQuery &query = execPrepared(
+        m_needs, "SELECT TEXT_MESSAGE_ID FROM TEXT_MESSAGE ORDER BY TEXT_MESSAGE_ID ASC",
+        STORAGE_HERE);
+    return readIds(query, STORAGE_HERE);
 }
 
 FlatSet<qint64> TextMessageDaoImpl::selectTextMessageIdsByUserId(qint64 userId)
 {
-    QSqlQuery *query = m_needs->preparedQuery(
-        "SELECT TEXT_MESSAGE_ID FROM TEXT_MESSAGE WHERE USER_ID = ? ORDER BY TEXT_MESSAGE_ID ASC");
-    query->bindValue(0, userId);
-    executeQuery(*query, STORAGE_HERE);
-    return readIds(*query, STORAGE_HERE);
+    QSqlQuery &query = execPrepared(
+        m_needs,
+        "SELECT TEXT_MESSAGE_ID FROM TEXT_MESSAGE WHERE USER_ID = ? ORDER BY TEXT_MESSAGE_ID ASC",
+        STORAGE_HERE, userId);
+    return readIds(query, STORAGE_HERE);
 }
 
 FlatSet<qint64> TextMessageDaoImpl::selectTextMessageIdsByUserIdAndRoomId(qint64 userId,
                                                                           qint64 roomId)
 {
-    QSqlQuery *query = m_needs->preparedQuery("SELECT TEXT_MESSAGE_ID FROM TEXT_MESSAGE WHERE "
-                                              "USER_ID = ? AND ROOM_ID = ? ORDER BY "
-                                              "TEXT_MESSAGE_ID ASC");
-    query->bindValue(0, userId);
-    query->bindValue(1, roomId);
-    executeQuery(*query, STORAGE_HERE);
-    return readIds(*query, STORAGE_HERE);
+    QSqlQuery &query = execPrepared(m_needs,
+                                    "SELECT TEXT_MESSAGE_ID FROM TEXT_MESSAGE WHERE "
+                                    "USER_ID = ? AND ROOM_ID = ? ORDER BY "
+                                    "TEXT_MESSAGE_ID ASC",
+                                    STORAGE_HERE, userId, roomId);
+    return readIds(query, STORAGE_HERE);
 }
 
 TextMessageSet TextMessageDaoImpl::selectTextMessagesByTextMessageIds(const FlatSet<qint64> &ids)
 {
-    // Only numbers formatted here enter the text.
-    const QString sql = QStringLiteral("SELECT * FROM TEXT_MESSAGE WHERE TEXT_MESSAGE_ID IN (") +
-                        joinNumbers(ids.values(), 10) +
-                        QStringLiteral(") ORDER BY TEXT_MESSAGE_ID ASC");
-    QSqlQuery query = freshQuery(m_needs->database());
-    executeQuery(query, sql, STORAGE_HERE);
+    QSqlQuery query =
+        execWithIdList(m_needs, "SELECT * FROM TEXT_MESSAGE WHERE TEXT_MESSAGE_ID IN (", ids,
+                       QStringLiteral(") ORDER BY TEXT_MESSAGE_ID ASC"), STORAGE_HERE);
     return readRecords<TextMessageSet>(query, rowToTextMessage, STORAGE_HERE);
 }
 
 EntityIdToLastModifiedMap TextMessageDaoImpl::textMessageIdToLastModifiedMap(qint64 roomId)
 {
-    QSqlQuery *query = m_needs->preparedQuery(
+    QSqlQuery &query = execPrepared(
+        m_needs,
         "SELECT TEXT_MESSAGE_ID, LAST_MODIFIED_UTC_MILLIS FROM TEXT_MESSAGE WHERE ROOM_ID = ? "
-        "ORDER BY TEXT_MESSAGE_ID DESC");
-    query->bindValue(0, roomId);
-    executeQuery(*query, STORAGE_HERE);
-    return readIdToLastModifiedMap(*query, IdOrder::Descending, STORAGE_HERE);
+        "ORDER BY TEXT_MESSAGE_ID DESC",
+        STORAGE_HERE, roomId);
+    return readIdToLastModifiedMap(query, IdOrder::Descending, STORAGE_HERE);
 }
 
 EntityIdToLastModifiedMap
 TextMessageDaoImpl::textMessageIdToLastModifiedMap(qint64 roomId, const EntityIdRange &range)
 {
-    QSqlQuery *query = m_needs->preparedQuery(
+    QSqlQuery &query = execPrepared(
+        m_needs,
         "SELECT TEXT_MESSAGE_ID, LAST_MODIFIED_UTC_MILLIS FROM TEXT_MESSAGE WHERE ROOM_ID = ? AND "
-        "? <= TEXT_MESSAGE_ID AND TEXT_MESSAGE_ID <= ? ORDER BY TEXT_MESSAGE_ID ASC");
-    query->bindValue(0, roomId);
-    query->bindValue(1, range.firstEntityId());
-    query->bindValue(2, range.lastEntityId());
-    executeQuery(*query, STORAGE_HERE);
-    return readIdToLastModifiedMap(*query, IdOrder::Ascending, STORAGE_HERE);
+        "? <= TEXT_MESSAGE_ID AND TEXT_MESSAGE_ID <= ? ORDER BY TEXT_MESSAGE_ID ASC",
+        STORAGE_HERE, roomId, range.firstEntityId(), range.lastEntityId());
+    return readIdToLastModifiedMap(query, IdOrder::Ascending, STORAGE_HERE);
 }
 
 QByteArray TextMessageDaoImpl::textMessageSummaryChecksums(qint64 roomId, int pageSize)
@@ -292,14 +264,12 @@ TextMessageSet TextMessageDaoImpl::selectLatestTextMessagesInRoom(qint64 roomId,
     // SQLite reads a negative LIMIT as no limit at all.
     if (limit < 1)
         return TextMessageSet();
-    QSqlQuery *query =
-        m_needs->preparedQuery("SELECT * FROM TEXT_MESSAGE WHERE ROOM_ID = ? AND TEXT_MESSAGE_ID "
-                               "> ? ORDER BY TEXT_MESSAGE_ID DESC LIMIT ?");
-    query->bindValue(0, roomId);
-    query->bindValue(1, afterTextMessageId);
-    query->bindValue(2, limit);
-    executeQuery(*query, STORAGE_HERE);
-    return readDescendingPage(*query, rowToTextMessage, STORAGE_HERE);
+    QSqlQuery &query =
+        execPrepared(m_needs,
+                     "SELECT * FROM TEXT_MESSAGE WHERE ROOM_ID = ? AND TEXT_MESSAGE_ID "
+                     "> ? ORDER BY TEXT_MESSAGE_ID DESC LIMIT ?",
+                     STORAGE_HERE, roomId, afterTextMessageId, limit);
+    return readDescendingPage(query, rowToTextMessage, STORAGE_HERE);
 }
 
 TextMessageSet TextMessageDaoImpl::selectPreviousTextMessagesInRoom(qint64 roomId,
@@ -334,18 +304,18 @@ TextMessageSet TextMessageDaoImpl::selectNextTextMessagesInRoom(qint64 roomId,
 
 UnreadTextMessagesSummary TextMessageDaoImpl::unreadTextMessagesSummaryByUserId(qint64 userId)
 {
-    QSqlQuery *query = m_needs->preparedQuery(
+    QSqlQuery &query = execPrepared(
+        m_needs,
         "SELECT TEXT_MESSAGE_ID, ROOM_ID, PROPERTIES FROM TEXT_MESSAGE WHERE ROOM_ID IN (SELECT "
-        "ROOM_ID FROM USER_TO_ROOM_RELATION WHERE USER_ID = ?) ORDER BY TEXT_MESSAGE_ID ASC");
-    query->bindValue(0, userId);
-    executeQuery(*query, STORAGE_HERE);
+        "ROOM_ID FROM USER_TO_ROOM_RELATION WHERE USER_ID = ?) ORDER BY TEXT_MESSAGE_ID ASC",
+        STORAGE_HERE, userId);
     QMap<qint64, FlatSet<qint64>> unreadByRoomId;
-    while (query->next()) {
-        if (isUnreadBy(query->value(2), userId))
-            unreadByRoomId[query->value(1).toLongLong()].insert(query->value(0).toLongLong());
+    while (query.next()) {
+        if (isUnreadBy(query.value(2), userId))
+            unreadByRoomId[query.value(1).toLongLong()].insert(query.value(0).toLongLong());
     }
-    raiseOnQueryError(*query, STORAGE_HERE);
-    query->finish();
+    raiseOnQueryError(query, STORAGE_HERE);
+    query.finish();
     return UnreadTextMessagesSummary(userId, unreadByRoomId);
 }
 
@@ -354,24 +324,20 @@ void TextMessageDaoImpl::setTextMessageReadTimestampsByTextMessageIds(const Flat
                                                                       qint64 readTimestampUtcMillis)
 {
     for (const qint64 textMessageId : ids) {
-        QSqlQuery *select =
-            m_needs->preparedQuery("SELECT PROPERTIES FROM TEXT_MESSAGE WHERE TEXT_MESSAGE_ID = ?");
-        select->bindValue(0, textMessageId);
-        executeQuery(*select, STORAGE_HERE);
+        QSqlQuery &select =
+            execPrepared(m_needs, "SELECT PROPERTIES FROM TEXT_MESSAGE WHERE TEXT_MESSAGE_ID = ?",
+                         STORAGE_HERE, textMessageId);
         TextMessageProperties properties;
-        if (select->next())
-            properties = TextMessageProperties::fromByteArray(select->value(0).toByteArray());
-        raiseOnQueryError(*select, STORAGE_HERE);
-        select->finish();
+        if (select.next())
+            properties = TextMessageProperties::fromByteArray(select.value(0).toByteArray());
+        raiseOnQueryError(select, STORAGE_HERE);
+        select.finish();
         properties.mutableTextMessageReadTimestamps().setReadTimestamp(userId,
                                                                        readTimestampUtcMillis);
 
-        QSqlQuery *update = m_needs->preparedQuery(
-            "UPDATE TEXT_MESSAGE SET PROPERTIES = ? WHERE TEXT_MESSAGE_ID = ?");
-        update->bindValue(0, properties.toByteArray());
-        update->bindValue(1, textMessageId);
-        executeQuery(*update, STORAGE_HERE);
-        update->finish();
+        execPrepared(m_needs, "UPDATE TEXT_MESSAGE SET PROPERTIES = ? WHERE TEXT_MESSAGE_ID = ?",
+                     STORAGE_HERE, properties.toByteArray(), textMessageId)
+            .finish();
     }
 }
 
@@ -379,18 +345,18 @@ FlatSet<qint64>
 TextMessageDaoImpl::setReadTimestampsForUnreadTextMessagesInRoom(qint64 roomId, qint64 userId,
                                                                  qint64 readTimestampUtcMillis)
 {
-    QSqlQuery *query = m_needs->preparedQuery("SELECT TEXT_MESSAGE_ID, PROPERTIES FROM "
-                                              "TEXT_MESSAGE WHERE ROOM_ID = ? ORDER BY "
-                                              "TEXT_MESSAGE_ID ASC");
-    query->bindValue(0, roomId);
-    executeQuery(*query, STORAGE_HERE);
+    QSqlQuery &query = execPrepared(m_needs,
+                                    "SELECT TEXT_MESSAGE_ID, PROPERTIES FROM "
+                                    "TEXT_MESSAGE WHERE ROOM_ID = ? ORDER BY "
+                                    "TEXT_MESSAGE_ID ASC",
+                                    STORAGE_HERE, roomId);
     FlatSet<qint64> unreadIds;
-    while (query->next()) {
-        if (isUnreadBy(query->value(1), userId))
-            unreadIds.insert(query->value(0).toLongLong());
+    while (query.next()) {
+        if (isUnreadBy(query.value(1), userId))
+            unreadIds.insert(query.value(0).toLongLong());
     }
-    raiseOnQueryError(*query, STORAGE_HERE);
-    query->finish();
+    raiseOnQueryError(query, STORAGE_HERE);
+    query.finish();
     // This table's own marking, whatever wraps it.
     TextMessageDaoImpl::setTextMessageReadTimestampsByTextMessageIds(unreadIds, userId,
                                                                      readTimestampUtcMillis);
@@ -399,43 +365,41 @@ TextMessageDaoImpl::setReadTimestampsForUnreadTextMessagesInRoom(qint64 roomId, 
 
 FlatSet<qint64> TextMessageDaoImpl::selectUserIdsWhoCreatedTextMessagesInRoom(qint64 roomId)
 {
-    QSqlQuery *query = m_needs->preparedQuery(
-        "SELECT DISTINCT USER_ID FROM TEXT_MESSAGE WHERE ROOM_ID = ? ORDER BY USER_ID ASC");
-    query->bindValue(0, roomId);
-    executeQuery(*query, STORAGE_HERE);
-    return readIds(*query, STORAGE_HERE);
+    QSqlQuery &query = execPrepared(
+        m_needs, "SELECT DISTINCT USER_ID FROM TEXT_MESSAGE WHERE ROOM_ID = ? ORDER BY USER_ID ASC",
+        STORAGE_HERE, roomId);
+    return readIds(query, STORAGE_HERE);
 }
 
 DiscussionChart TextMessageDaoImpl::discussionChartByRoomId(qint64 roomId)
 {
-    QSqlQuery *query = m_needs->preparedQuery(
+    QSqlQuery &query = execPrepared(
+        m_needs,
         "SELECT TEXT_MESSAGE_ID, PARENT_TEXT_MESSAGE_ID, CREATED_UTC_MILLIS FROM TEXT_MESSAGE "
-        "WHERE ROOM_ID = ? ORDER BY TEXT_MESSAGE_ID ASC");
-    query->bindValue(0, roomId);
-    executeQuery(*query, STORAGE_HERE);
+        "WHERE ROOM_ID = ? ORDER BY TEXT_MESSAGE_ID ASC",
+        STORAGE_HERE, roomId);
     FlatSet<qint64> topLevelIds;
     DiscussionChart::DiscussionMap discussionIdsByParentId;
     DiscussionChart::CreatedTimeMap createdUtcMillisById;
-    while (query->next()) {
-        const qint64 textMessageId = query->value(0).toLongLong();
-        const qint64 parentTextMessageId = query->value(1).toLongLong();
+    while (query.next()) {
+        const qint64 textMessageId = query.value(0).toLongLong();
+        const qint64 parentTextMessageId = query.value(1).toLongLong();
         if (parentTextMessageId < 1)
             topLevelIds.insert(textMessageId);
         else
             discussionIdsByParentId[parentTextMessageId].insert(textMessageId);
         createdUtcMillisById.insert(createdUtcMillisById.cend(), textMessageId,
-                                    query->value(2).toLongLong());
+                                    query.value(2).toLongLong());
     }
-    raiseOnQueryError(*query, STORAGE_HERE);
-    query->finish();
+    raiseOnQueryError(query, STORAGE_HERE);
+    query.finish();
     return DiscussionChart(roomId, topLevelIds, discussionIdsByParentId, createdUtcMillisById);
 }
 
 qint64 TextMessageDaoImpl::textMessageCount()
 {
-    QSqlQuery *query = m_needs->preparedQuery("SELECT COUNT (*) FROM TEXT_MESSAGE");
-    executeQuery(*query, STORAGE_HERE);
-    return readNumber(*query, 0, STORAGE_HERE);
+    QSqlQuery &query = execPrepared(m_needs, "SELECT COUNT (*) FROM TEXT_MESSAGE", STORAGE_HERE);
+    return readNumber(query, 0, STORAGE_HERE);
 }
 
 EntityIdRange TextMessageDaoImpl::topLevelTextMessageIdRangeByRoomIdAndCreatedTimeRange(
@@ -445,25 +409,23 @@ EntityIdRange TextMessageDaoImpl::topLevelTextMessageIdRangeByRoomIdAndCreatedTi
     const auto readId = [](const QSqlQuery &query) {
         return std::optional<qint64>(query.value(0).toLongLong());
     };
-    QSqlQuery *first = m_needs->preparedQuery(
+    QSqlQuery &first = execPrepared(
+        m_needs,
         "SELECT TEXT_MESSAGE_ID FROM TEXT_MESSAGE WHERE ROOM_ID = ? AND PARENT_TEXT_MESSAGE_ID = "
-        "0 AND CREATED_UTC_MILLIS >= ? ORDER BY TEXT_MESSAGE_ID ASC");
-    first->bindValue(0, roomId);
-    first->bindValue(1, createdTimeRange.startUtcMillis());
-    executeQuery(*first, STORAGE_HERE);
+        "0 AND CREATED_UTC_MILLIS >= ? ORDER BY TEXT_MESSAGE_ID ASC",
+        STORAGE_HERE, roomId, createdTimeRange.startUtcMillis());
     const std::optional<qint64> firstId =
-        readRecord<std::optional<qint64>>(*first, readId, STORAGE_HERE);
+        readRecord<std::optional<qint64>>(first, readId, STORAGE_HERE);
     if (!firstId)
         return EntityIdRange();
 
-    QSqlQuery *last = m_needs->preparedQuery(
+    QSqlQuery &last = execPrepared(
+        m_needs,
         "SELECT TEXT_MESSAGE_ID FROM TEXT_MESSAGE WHERE ROOM_ID = ? AND PARENT_TEXT_MESSAGE_ID = "
-        "0 AND CREATED_UTC_MILLIS < ? ORDER BY TEXT_MESSAGE_ID DESC");
-    last->bindValue(0, roomId);
-    last->bindValue(1, createdTimeRange.endUtcMillis());
-    executeQuery(*last, STORAGE_HERE);
+        "0 AND CREATED_UTC_MILLIS < ? ORDER BY TEXT_MESSAGE_ID DESC",
+        STORAGE_HERE, roomId, createdTimeRange.endUtcMillis());
     const std::optional<qint64> lastId =
-        readRecord<std::optional<qint64>>(*last, readId, STORAGE_HERE);
+        readRecord<std::optional<qint64>>(last, readId, STORAGE_HERE);
     if (!lastId)
         return EntityIdRange();
     return EntityIdRange(*firstId, *lastId);

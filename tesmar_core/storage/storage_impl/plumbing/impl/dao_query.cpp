@@ -1,5 +1,8 @@
 #include "plumbing/impl/dao_query.h"
 
+#include "plumbing/impl/dao_impl_needs.h"
+#include "util/text_util.h"
+
 #include <QSqlDatabase>
 #include <QVariant>
 
@@ -22,6 +25,15 @@ void executeQuery(QSqlQuery &query, const QString &sql, const SourcePosition &po
 {
     query.exec(sql);
     raiseOnQueryError(query, position);
+}
+
+QSqlQuery execWithIdList(DaoImplNeeds *needs, const char *before, const FlatSet<qint64> &ids,
+                         const QString &after, const SourcePosition &position)
+{
+    QSqlQuery query = freshQuery(needs->database());
+    executeQuery(query, QString::fromLatin1(before) + joinNumbers(ids.values(), 10) + after,
+                 position);
+    return query;
 }
 
 qint64 readNumber(QSqlQuery &query, qint64 valueWhenNoRow, const SourcePosition &position)

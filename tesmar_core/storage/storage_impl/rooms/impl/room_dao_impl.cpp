@@ -23,38 +23,31 @@ qint64 RoomDaoImpl::nextRoomId()
 
 void RoomDaoImpl::insertOrReplaceRoom(const Room &room)
 {
-    QSqlQuery *query = m_needs->preparedQuery(
-        "INSERT OR REPLACE INTO ROOM (ROOM_ID, ROOM_TYPE, ROOM_NAME, PROPERTIES, "
-        "CREATED_UTC_MILLIS, LAST_MODIFIED_UTC_MILLIS) VALUES (?, ?, ?, ?, ?, ?)");
-    query->bindValue(0, room.roomId());
-    query->bindValue(1, room.roomType().toInt());
-    query->bindValue(2, room.roomName());
-    query->bindValue(3, room.properties().toByteArray());
-    query->bindValue(4, room.createdUtcMillis());
-    query->bindValue(5, room.lastModifiedUtcMillis());
-    executeQuery(*query, STORAGE_HERE);
+    execPrepared(m_needs,
+                 "INSERT OR REPLACE INTO ROOM (ROOM_ID, ROOM_TYPE, ROOM_NAME, PROPERTIES, "
+                 "CREATED_UTC_MILLIS, LAST_MODIFIED_UTC_MILLIS) VALUES (?, ?, ?, ?, ?, ?)",
+                 STORAGE_HERE, room.roomId(), room.roomType().toInt(), room.roomName(),
+                 room.properties().toByteArray(), room.createdUtcMillis(),
+                 room.lastModifiedUtcMillis());
 }
 
 Room RoomDaoImpl::findRoomByRoomId(qint64 roomId)
 {
-    QSqlQuery *query = m_needs->preparedQuery("SELECT * FROM ROOM WHERE ROOM_ID = ?");
-    query->bindValue(0, roomId);
-    executeQuery(*query, STORAGE_HERE);
-    return readRecord<Room>(*query, rowToRoom, STORAGE_HERE);
+    QSqlQuery &query =
+        execPrepared(m_needs, "SELECT * FROM ROOM WHERE ROOM_ID = ?", STORAGE_HERE, roomId);
+    return readRecord<Room>(query, rowToRoom, STORAGE_HERE);
 }
 
 RoomSet RoomDaoImpl::selectAllRooms()
 {
-    QSqlQuery *query = m_needs->preparedQuery("SELECT * FROM ROOM ORDER BY ROOM_ID ASC");
-    executeQuery(*query, STORAGE_HERE);
-    return readRecords<RoomSet>(*query, rowToRoom, STORAGE_HERE);
+    QSqlQuery &query =
+        execPrepared(m_needs, "SELECT * FROM ROOM ORDER BY ROOM_ID ASC", STORAGE_HERE);
+    return readRecords<RoomSet>(query, rowToRoom, STORAGE_HERE);
 }
 
 void RoomDaoImpl::deleteRoomByRoomId(qint64 roomId)
 {
-    QSqlQuery *query = m_needs->preparedQuery("DELETE FROM ROOM WHERE ROOM_ID = ?");
-    query->bindValue(0, roomId);
-    executeQuery(*query, STORAGE_HERE);
+    execPrepared(m_needs, "DELETE FROM ROOM WHERE ROOM_ID = ?", STORAGE_HERE, roomId);
 }
 
 Room RoomDaoImpl::rowToRoom(const QSqlQuery &query)

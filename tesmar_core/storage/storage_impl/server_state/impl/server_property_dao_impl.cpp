@@ -15,21 +15,17 @@ ServerPropertyDaoImpl::ServerPropertyDaoImpl(DaoImplNeeds *needs)
 
 void ServerPropertyDaoImpl::insertOrReplaceServerProperty(const ServerProperty &serverProperty)
 {
-    QSqlQuery *query =
-        m_needs->preparedQuery("INSERT OR REPLACE INTO SERVER_PROPERTY (TYPE, DATA) VALUES (?, ?)");
-    query->bindValue(0, serverProperty.type().toInt());
-    query->bindValue(1, serverProperty.data());
-    executeQuery(*query, STORAGE_HERE);
-    query->finish();
+    execPrepared(m_needs, "INSERT OR REPLACE INTO SERVER_PROPERTY (TYPE, DATA) VALUES (?, ?)",
+                 STORAGE_HERE, serverProperty.type().toInt(), serverProperty.data())
+        .finish();
 }
 
 ServerProperty ServerPropertyDaoImpl::findServerPropertyByServerPropertyType(
     const ServerPropertyType &serverPropertyType)
 {
-    QSqlQuery *query = m_needs->preparedQuery("SELECT * FROM SERVER_PROPERTY WHERE TYPE = ?");
-    query->bindValue(0, serverPropertyType.toInt());
-    executeQuery(*query, STORAGE_HERE);
-    return readRecord<ServerProperty>(*query, rowToServerProperty, STORAGE_HERE);
+    QSqlQuery &query = execPrepared(m_needs, "SELECT * FROM SERVER_PROPERTY WHERE TYPE = ?",
+                                    STORAGE_HERE, serverPropertyType.toInt());
+    return readRecord<ServerProperty>(query, rowToServerProperty, STORAGE_HERE);
 }
 
 ServerProperty ServerPropertyDaoImpl::rowToServerProperty(const QSqlQuery &query)

@@ -19,39 +19,31 @@ UserSessionSnapshotDaoImpl::UserSessionSnapshotDaoImpl(DaoImplNeeds *needs)
 
 QList<UserSessionSnapshot> UserSessionSnapshotDaoImpl::allUserSessionSnapshots() const
 {
-    QSqlQuery *query = m_needs->preparedQuery("SELECT * FROM USER_SESSION_SNAPSHOT");
-    executeQuery(*query, STORAGE_HERE);
-    return readRecordList<QList<UserSessionSnapshot>>(*query, fromRow, STORAGE_HERE);
+    QSqlQuery &query = execPrepared(m_needs, "SELECT * FROM USER_SESSION_SNAPSHOT", STORAGE_HERE);
+    return readRecordList<QList<UserSessionSnapshot>>(query, fromRow, STORAGE_HERE);
 }
 
 void UserSessionSnapshotDaoImpl::insertUserSessionSnapshot(const UserSessionSnapshot &snapshot)
 {
-    QSqlQuery *query = m_needs->preparedQuery(
-        "INSERT INTO USER_SESSION_SNAPSHOT (USER_SESSION_ID, USER_ID, PROPERTIES, "
-        "LAST_ACCESSED_BY_CLIENT_UTC_MILLIS) VALUES (?, ?, ?, ?)");
-    query->bindValue(0, snapshot.userSessionId().toHex());
-    query->bindValue(1, snapshot.userId());
-    query->bindValue(2, snapshot.properties().toByteArray());
-    query->bindValue(3, snapshot.lastAccessedByClientUtcMillis());
-    executeQuery(*query, STORAGE_HERE);
-    query->finish();
+    execPrepared(m_needs,
+                 "INSERT INTO USER_SESSION_SNAPSHOT (USER_SESSION_ID, USER_ID, PROPERTIES, "
+                 "LAST_ACCESSED_BY_CLIENT_UTC_MILLIS) VALUES (?, ?, ?, ?)",
+                 STORAGE_HERE, snapshot.userSessionId().toHex(), snapshot.userId(),
+                 snapshot.properties().toByteArray(), snapshot.lastAccessedByClientUtcMillis())
+        .finish();
 }
 
 void UserSessionSnapshotDaoImpl::deleteUserSessionSnapshotByUserSessionId(
     const QByteArray &userSessionId)
 {
-    QSqlQuery *query =
-        m_needs->preparedQuery("DELETE FROM USER_SESSION_SNAPSHOT WHERE USER_SESSION_ID = ?");
-    query->bindValue(0, userSessionId.toHex());
-    executeQuery(*query, STORAGE_HERE);
-    query->finish();
+    execPrepared(m_needs, "DELETE FROM USER_SESSION_SNAPSHOT WHERE USER_SESSION_ID = ?",
+                 STORAGE_HERE, userSessionId.toHex())
+        .finish();
 }
 
 void UserSessionSnapshotDaoImpl::deleteAllUserSessionSnapshots()
 {
-    QSqlQuery *query = m_needs->preparedQuery("DELETE FROM USER_SESSION_SNAPSHOT");
-    executeQuery(*query, STORAGE_HERE);
-    query->finish();
+    execPrepared(m_needs, "DELETE FROM USER_SESSION_SNAPSHOT", STORAGE_HERE).finish();
 }
 
 UserSessionSnapshot UserSessionSnapshotDaoImpl::fromRow(const QSqlQuery &query)

@@ -28,54 +28,46 @@ void UserDaoImpl::insertOrReplaceUser(const User &user)
 {
     // An update in place rather than INSERT OR REPLACE: a replace would delete the row of
     // another user who holds the same name.
-    QSqlQuery *query = m_needs->preparedQuery(
+    // A null text would be bound as NULL, which the column refuses; no hash is stored empty.
+    execPrepared(
+        m_needs,
         "INSERT INTO USER (USER_ID, USER_NAME, PASSWORD_HASH, ACCOUNT_STATUS, IS_ADMIN, "
         "PROPERTIES, CREATED_UTC_MILLIS, LAST_MODIFIED_UTC_MILLIS) VALUES (?, ?, ?, ?, ?, ?, ?, ?) "
         "ON CONFLICT(USER_ID) DO UPDATE SET USER_NAME = excluded.USER_NAME, PASSWORD_HASH = "
         "excluded.PASSWORD_HASH, ACCOUNT_STATUS = excluded.ACCOUNT_STATUS, IS_ADMIN = "
         "excluded.IS_ADMIN, PROPERTIES = excluded.PROPERTIES, CREATED_UTC_MILLIS = "
         "excluded.CREATED_UTC_MILLIS, LAST_MODIFIED_UTC_MILLIS = "
-        "excluded.LAST_MODIFIED_UTC_MILLIS");
-    query->bindValue(0, user.userId());
-    query->bindValue(1, user.userName());
-    // A null text would be bound as NULL, which the column refuses; no hash is stored empty.
-    query->bindValue(2, user.passwordHash().isNull() ? QStringLiteral("") : user.passwordHash());
-    query->bindValue(3, user.status().toInt());
-    query->bindValue(4, user.isAdmin());
-    query->bindValue(5, user.properties().toByteArray());
-    query->bindValue(6, user.createdUtcMillis());
-    query->bindValue(7, user.lastModifiedUtcMillis());
-    executeQuery(*query, STORAGE_HERE);
+        "excluded.LAST_MODIFIED_UTC_MILLIS",
+        STORAGE_HERE, user.userId(), user.userName(),
+        user.passwordHash().isNull() ? QStringLiteral("") : user.passwordHash(),
+        user.status().toInt(), user.isAdmin(), user.properties().toByteArray(),
+        user.createdUtcMillis(), user.lastModifiedUtcMillis());
 }
 
 void UserDaoImpl::deleteUserByUserId(qint64 userId)
 {
-    QSqlQuery *query = m_needs->preparedQuery("DELETE FROM USER WHERE USER_ID = ?");
-    query->bindValue(0, userId);
-    executeQuery(*query, STORAGE_HERE);
+    execPrepared(m_needs, "DELETE FROM USER WHERE USER_ID = ?", STORAGE_HERE, userId);
 }
 
 User UserDaoImpl::findUserByUserId(qint64 userId)
 {
-    QSqlQuery *query = m_needs->preparedQuery("SELECT * FROM USER WHERE USER_ID = ?");
-    query->bindValue(0, userId);
-    executeQuery(*query, STORAGE_HERE);
-    return readRecord<User>(*query, rowToUser, STORAGE_HERE);
+    QSqlQuery &query =
+        execPrepared(m_needs, "SELECT * FROM USER WHERE USER_ID = ?", STORAGE_HERE, userId);
+    return readRecord<User>(query, rowToUser, STORAGE_HERE);
 }
 
 User UserDaoImpl::findUserByUserName(const QString &userName)
 {
-    QSqlQuery *query = m_needs->preparedQuery("SELECT * FROM USER WHERE USER_NAME = ?");
-    query->bindValue(0, userName);
-    executeQuery(*query, STORAGE_HERE);
-    return readRecord<User>(*query, rowToUser, STORAGE_HERE);
+    QSqlQuery &query =
+        execPrepared(m_needs, "SELECT * FROM USER WHERE USER_NAME = ?", STORAGE_HERE, userName);
+    return readRecord<User>(query, rowToUser, STORAGE_HERE);
 }
 
 UserSet UserDaoImpl::selectAllUsers()
 {
-    QSqlQuery *query = m_needs->preparedQuery("SELECT * FROM USER ORDER BY USER_ID ASC");
-    executeQuery(*query, STORAGE_HERE);
-    return readRecords<UserSet>(*query, rowToUser, STORAGE_HERE);
+    QSqlQuery &query =
+        execPrepared(m_needs, "SELECT * FROM USER ORDER BY USER_ID ASC", STORAGE_HERE);
+    return readRecords<UserSet>(query, rowToUser, STORAGE_HERE);
 }
 
 UserSet UserDaoImpl::selectUsersByAdminRole(bool isAdmin)

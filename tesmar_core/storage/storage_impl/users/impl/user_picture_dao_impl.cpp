@@ -2,7 +2,6 @@
 #include "plumbing/impl/dao_impl_needs.h"
 #include "plumbing/impl/dao_query.h"
 #include "util/byte_array_util.h"
-#include "util/text_util.h"
 
 #include <QCryptographicHash>
 #include <QVariant>
@@ -20,41 +19,31 @@ UserPictureDaoImpl::UserPictureDaoImpl(DaoImplNeeds *needs)
 
 void UserPictureDaoImpl::insertOrReplaceUserPicture(const UserPicture &userPicture)
 {
-    QSqlQuery *query = m_needs->preparedQuery(
-        "INSERT OR REPLACE INTO USER_PICTURE (USER_ID, IMAGE_DATA, PROPERTIES, "
-        "CREATED_UTC_MILLIS, LAST_MODIFIED_UTC_MILLIS) VALUES (?, ?, ?, ?, ?)");
-    query->bindValue(0, userPicture.userId());
-    query->bindValue(1, userPicture.imageData());
-    query->bindValue(2, userPicture.properties().toByteArray());
-    query->bindValue(3, userPicture.createdUtcMillis());
-    query->bindValue(4, userPicture.lastModifiedUtcMillis());
-    executeQuery(*query, STORAGE_HERE);
+    execPrepared(m_needs,
+                 "INSERT OR REPLACE INTO USER_PICTURE (USER_ID, IMAGE_DATA, PROPERTIES, "
+                 "CREATED_UTC_MILLIS, LAST_MODIFIED_UTC_MILLIS) VALUES (?, ?, ?, ?, ?)",
+                 STORAGE_HERE, userPicture.userId(), userPicture.imageData(),
+                 userPicture.properties().toByteArray(), userPicture.createdUtcMillis(),
+                 userPicture.lastModifiedUtcMillis());
 }
 
 void UserPictureDaoImpl::deleteUserPictureByUserId(qint64 userId)
 {
-    QSqlQuery *query = m_needs->preparedQuery("DELETE FROM USER_PICTURE WHERE USER_ID = ?");
-    query->bindValue(0, userId);
-    executeQuery(*query, STORAGE_HERE);
+    execPrepared(m_needs, "DELETE FROM USER_PICTURE WHERE USER_ID = ?", STORAGE_HERE, userId);
 }
 
 UserPicture UserPictureDaoImpl::findUserPictureByUserId(qint64 userId)
 {
-    QSqlQuery *query = m_needs->preparedQuery("SELECT * FROM USER_PICTURE WHERE USER_ID = ?");
-    query->bindValue(0, userId);
-    executeQuery(*query, STORAGE_HERE);
-    return readRecord<UserPicture>(*query, rowToUserPicture, STORAGE_HERE);
+    QSqlQuery &query =
+        execPrepared(m_needs, "SELECT * FROM USER_PICTURE WHERE USER_ID = ?", STORAGE_HERE, userId);
+    return readRecord<UserPicture>(query, rowToUserPicture, STORAGE_HERE);
 }
 
 QByteArray UserPictureDaoImpl::usersPicturesChecksumByUsersIds(const FlatSet<qint64> &userIds)
 {
-    // Only numbers formatted here enter the text.
-    const QString sql =
-        QStringLiteral("SELECT USER_ID, LAST_MODIFIED_UTC_MILLIS FROM USER_PICTURE WHERE USER_ID "
-                       "IN (") +
-        joinNumbers(userIds.values(), 10) + QStringLiteral(") ORDER BY USER_ID ASC");
-    QSqlQuery query = freshQuery(m_needs->database());
-    executeQuery(query, sql, STORAGE_HERE);
+    QSqlQuery query = execWithIdList(
+        m_needs, "SELECT USER_ID, LAST_MODIFIED_UTC_MILLIS FROM USER_PICTURE WHERE USER_ID IN (",
+        userIds, QStringLiteral(") ORDER BY USER_ID ASC"), STORAGE_HERE);
     QByteArray numbers;
     while (query.next()) {
         appendRawInt64(numbers, query.value(0).toLongLong());
@@ -66,18 +55,16 @@ QByteArray UserPictureDaoImpl::usersPicturesChecksumByUsersIds(const FlatSet<qin
 
 qint64 UserPictureDaoImpl::userPictureLastModifiedUtcMillisByUserId(qint64 userId)
 {
-    QSqlQuery *query = m_needs->preparedQuery(
-        "SELECT LAST_MODIFIED_UTC_MILLIS FROM USER_PICTURE WHERE USER_ID = ?");
-    query->bindValue(0, userId);
-    executeQuery(*query, STORAGE_HERE);
-    return readNumber(*query, -1, STORAGE_HERE);
+    QSqlQuery &query =
+        execPrepared(m_needs, "SELECT LAST_MODIFIED_UTC_MILLIS FROM USER_PICTURE WHERE USER_ID = ?",
+                     STORAGE_HERE, userId);
+    return readNumber(query, -1, STORAGE_HERE);
 }
 
 qint64 UserPictureDaoImpl::userPictureCount()
 {
-    QSqlQuery *query = m_needs->preparedQuery("SELECT COUNT (*) FROM USER_PICTURE");
-    executeQuery(*query, STORAGE_HERE);
-    return readNumber(*query, 0, STORAGE_HERE);
+    QSqlQuery &query = execPrepared(m_needs, "SELECT COUNT (*) FROM USER_PICTURE", STORAGE_HERE);
+    return readNumber(query, 0, STORAGE_HERE);
 }
 
 UserPicture UserPictureDaoImpl::rowToUserPicture(const QSqlQuery &query)
