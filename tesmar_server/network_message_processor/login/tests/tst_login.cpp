@@ -200,16 +200,18 @@ private slots:
             for (const auto &client : clients)
                 answered += client->payloadCount() > 0 ? 1 : 0;
         }
-        qInfo() << kConcurrentLogins << "logins answered in" << elapsed.elapsed() << "ms;" << pings
+        const qint64 loginsMillis = elapsed.elapsed();
+        qInfo() << kConcurrentLogins << "logins answered in" << loginsMillis << "ms;" << pings
                 << "pings meanwhile, the slowest in" << slowestPingMillis << "ms";
         for (const auto &client : clients) {
             const auto response = take<LoginResponse>(*client, NetworkMessageType::LoginResponse);
             QVERIFY(response);
             QCOMPARE(response->status(), LoginResponseStatus::Success);
         }
-        // Generous for a loaded machine; one login's key derivation on the main thread alone
-        // takes milliseconds, the 200 of them far longer.
-        QVERIFY2(slowestPingMillis < 500, qPrintable(QString::number(slowestPingMillis)));
+        // Key derivation on the event loop would hold a ping for about as long as all the
+        // logins; a loaded machine slows both alike, so the bound follows the logins' time.
+        QVERIFY2(slowestPingMillis < qMax<qint64>(500, loginsMillis / 4),
+                 qPrintable(QString::number(slowestPingMillis)));
     }
 
     void cloudModeFlagInEveryAnswer()

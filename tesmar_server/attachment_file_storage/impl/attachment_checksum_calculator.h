@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QObject>
+#include <QtGlobal>
+
+class TesmarServer;
+
+namespace attachment_file_storage_impl {
+
+// Verifies a completed upload: the SHA-1 of the stored file against the checksum the client
+// declared decides between ready for download and mismatch. Hashing progress goes to the room.
+// Deletes itself when the hash is done; a child of the store, so it goes with the server.
+class AttachmentChecksumCalculator : public QObject
+{
+    Q_OBJECT
+
+public:
+    AttachmentChecksumCalculator(qint64 attachmentId, TesmarServer *owner, QObject *parent);
+
+    void start();
+
+public slots:
+    void onFileHashCalculatorProgress(qint64 bytesDone, qint64 bytesTotal);
+    void onFileHashCalculatorFinished();
+
+private:
+    qint64 m_attachmentId;
+    TesmarServer *m_owner;
+};
+
+} // namespace attachment_file_storage_impl

@@ -1,0 +1,50 @@
+#include "impl/engine_event_handler.h"
+
+#include "attachment_file_storage.h"
+#include "engine.h"
+#include "events/attachment_deleted_engine_event.h"
+#include "events/chat_history_cleared_engine_event.h"
+#include "events/room_deleted_engine_event.h"
+#include "events/user_deleted_engine_event.h"
+
+#include <QDebug>
+
+namespace attachment_file_storage_impl {
+
+EngineEventHandler::EngineEventHandler(Engine *engine, AttachmentFileStorage *storage)
+    : QObject(storage)
+    , m_storage(storage)
+{
+    connect(engine, &Engine::engineEvent, this, &EngineEventHandler::onEngineEvent);
+}
+
+void EngineEventHandler::onEngineEvent(const EngineEvent &event)
+{
+    switch (event.type().value()) {
+    case EngineEventType::UserDeleted:
+        for (qint64 attachmentId :
+             static_cast<const UserDeletedEngineEvent &>(event).deletedAttachmentIds()) {
+            m_storage->deleteAttachmentFile(attachmentId);
+            qDebug() << "Attachment file deleted for attachmentId:" << attachmentId;
+        }
+        break;
+    case EngineEventType::RoomDeleted:
+        for (qint64 attachmentId :
+             static_cast<const RoomDeletedEngineEvent &>(event).deletedAttachmentIds())
+            m_storage->deleteAttachmentFile(attachmentId);
+        break;
+    case EngineEventType::ChatHistoryCleared:
+        for (qint64 attachmentId :
+             static_cast<const ChatHistoryClearedEngineEvent &>(event).deletedAttachmentIds())
+            m_storage->deleteAttachmentFile(attachmentId);
+        break;
+    case EngineEventType::AttachmentDeleted:
+        m_storage->deleteAttachmentFile(
+            static_cast<const AttachmentDeletedEngineEvent &>(event).attachmentId());
+        break;
+    default:
+        break;
+    }
+}
+
+} // namespace attachment_file_storage_impl
