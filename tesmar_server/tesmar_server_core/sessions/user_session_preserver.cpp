@@ -101,16 +101,23 @@ void UserSessionPreserver::restoreUserSessionsFromSnapshots()
 {
     const QList<UserSessionSnapshot> snapshots =
         m_server->engine()->userSessionSnapshotEngine()->takeAllUserSessionSnapshots();
+    UserSessionPool *pool = m_server->userSessionPool();
     int restoredCount = 0;
     for (const UserSessionSnapshot &snapshot : snapshots) {
+        // A session made before this turn is live already: it keeps its snapshot and is not
+        // made a second time under the same id.
+        if (UserSession *live = pool->userSessionById(snapshot.userSessionId())) {
+            saveUserSessionSnapshot(live);
+            continue;
+        }
         if (isUserSessionSnapshotExpired(snapshot))
             continue;
         const UserSessionSnapshotProperties &properties = snapshot.properties();
-        m_server->userSessionPool()->createUserSession(
-            snapshot.userId(), snapshot.userSessionId(), properties.clientType(),
-            properties.clientDeviceToken(), properties.voIpDeviceToken(),
-            properties.pushNotificationEncryptionKey(),
-            properties.isClientSignedByProductionCertificate());
+        pool->createUserSession(snapshot.userId(), snapshot.userSessionId(),
+                                properties.clientType(), properties.clientDeviceToken(),
+                                properties.voIpDeviceToken(),
+                                properties.pushNotificationEncryptionKey(),
+                                properties.isClientSignedByProductionCertificate());
         ++restoredCount;
     }
     if (restoredCount > 0)

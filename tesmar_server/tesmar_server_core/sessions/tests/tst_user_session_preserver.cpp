@@ -217,6 +217,18 @@ private slots:
                 .contains(QStringLiteral("4 UserSession-s restored from UserSessionSnapshot-s.")));
     }
 
+    // A session made before the restore turn is not made again under its id, and keeps its
+    // snapshot.
+    void liveSessionNotRestoredTwice()
+    {
+        startPreserver();
+        UserSession *web = m_server->createSession(2, ClientType::Web);
+        QVERIFY(runPostedWork());
+        QCOMPARE(m_server->userSessionPool()->userSessionCount(), 1);
+        QCOMPARE(m_server->userSessionPool()->userSessionById(web->userSessionId()), web);
+        QCOMPARE(stored(), Snapshots{UserSessionPreserver::makeUserSessionSnapshot(web)});
+    }
+
     void nothingToRestore()
     {
         test_support::LogCapture log;
