@@ -163,7 +163,10 @@ private slots:
         }
         alice->send(SimulateServerCrashRequest(alice->nextRequestId(), 0));
         QVERIFY(receivesPayloadOfType(*alice, NetworkMessageType::SimulateServerCrashResponse));
-        QVERIFY(pings(*alice));
+        const qint32 requestId = alice->nextRequestId();
+        alice->send(ServerHealthRequest(requestId));
+        QCOMPARE(ServerTestBed::answerErrorText(*alice, requestId),
+                 QStringLiteral("Permission denied: Admin rights required."));
         QVERIFY(m_bed.process().output().contains(
             "Permission denied, operation 'SimulateServerCrashRequest', user 'alice'"));
     }
