@@ -22,6 +22,7 @@ using directory_test::personLdif;
 using processor_test::kPassword;
 using processor_test::ServerTestBed;
 using processor_test::take;
+using test_support::NativeTestClient;
 using test_support::SlapdServer;
 
 namespace {
@@ -30,8 +31,18 @@ const QString kDirectoryPassword = QStringLiteral("Dir-Pw-3Hq!Heron-77120");
 const QString kWrongPassword = QStringLiteral("Wrong-Dir-Pw-9021?Finch");
 const QString kWrongAdminPassword = QStringLiteral("Wrong-Admin-Pw-4471#Wren");
 
+// The login routine's own limit.
+constexpr int kRoutineTimeLimitMillis = 30000;
+
 // Which directory options a server runs with.
-enum class Setup { Good, WrongAdminPassword, MissingBase, DisconnectingSearch, Unreachable };
+enum class Setup {
+    Good,
+    WrongAdminPassword,
+    MissingBase,
+    DisconnectingSearch,
+    Unreachable,
+    Silent
+};
 
 SlapdServer::Options slapdOptions()
 {
@@ -65,6 +76,8 @@ class TestDirectoryLogin : public QObject
 
 private:
     SlapdServer m_directory{slapdOptions()};
+    // Takes connections and never answers.
+    QTcpServer m_silentDirectory;
     std::map<Setup, std::unique_ptr<ServerTestBed>> m_beds;
 
     OptionsSpec spec(Setup setup) const
@@ -88,6 +101,9 @@ private:
             break;
         case Setup::Unreachable:
             spec.hostPort = HostPort(SlapdServer::host(), closedPort());
+            break;
+        case Setup::Silent:
+            spec.hostPort = HostPort(SlapdServer::host(), m_silentDirectory.serverPort());
             break;
         }
         return spec;
@@ -122,8 +138,9 @@ private:
     }
 
     // The login's one answer; null when none came or a second one follows.
-    std::unique_ptr<LoginResponse> loginOnce(Setup setup, const QString &userName,
-                                             const QString &password)
+    std::unique_ptr<LoginResponse>
+    loginOnce(Setup setup, const QString &userName, const QString &password,
+              int timeoutMillis = NativeTestClient::defaultTimeoutMillis)
     {
         ServerTestBed *server = bed(setup);
         if (server == nullptr)
@@ -131,7 +148,8 @@ private:
         auto client = server->connect();
         if (client == nullptr)
             return nullptr;
-        auto response = client->login(userName, password);
+        auto response =
+            client->login(userName, password, ClientType::LinuxDesktop, QString(), timeoutMillis);
         // Whatever the routine still had to say would come before the ping's answer.
         client->send(PingRequest(client->nextRequestId(), 0, 0));
         if (!take<PingResponse>(*client, NetworkMessageType::PingResponse) ||
@@ -144,6 +162,7 @@ private slots:
     void initTestCase()
     {
         QVERIFY2(m_directory.start(), qPrintable(m_directory.errorString()));
+        QVERIFY(m_silentDirectory.listen(QHostAddress::LocalHost));
         const QString people = QStringLiteral("ou=people,") + m_directory.suffix();
         const QString others = QStringLiteral("ou=others,") + m_directory.suffix();
         const QString password = QStringLiteral("userPassword: ") +
@@ -263,6 +282,16 @@ private slots:
         QCOMPARE(response->userId(), qint64(-1));
         if (setup != Setup::Good)
             QVERIFY(storedUser(setup, userName.toLower()).isNull());
+    }
+
+    // A directory that never answers the bind: the login gives up by itself.
+    void directoryNeverAnswers()
+    {
+        const auto response = loginOnce(Setup::Silent, QStringLiteral("Alice"), kDirectoryPassword,
+                                        kRoutineTimeLimitMillis * 3);
+        QVERIFY(response);
+        QCOMPARE(response->status(),
+                 LoginResponseStatus(LoginResponseStatus::DirectoryServerUnavailableError));
     }
 
     // The search fails with its connection: the login answers once.
