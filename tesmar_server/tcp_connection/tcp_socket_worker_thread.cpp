@@ -46,6 +46,9 @@ TcpSocketWorkerThread::~TcpSocketWorkerThread()
 void TcpSocketWorkerThread::run()
 {
     MonitoredThread::run();
+    // Workers whose deletion was posted before the loop ended go now rather than as the
+    // thread finishes, so that their sockets' OpenSSL state is freed below too.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     // OpenSSL would free this thread's TLS state only as the thread ends, which can be after
     // wait() has returned and so after the process has checked for leaks.
     OPENSSL_thread_stop();

@@ -483,6 +483,14 @@ void ArgList::appendByteArray(const QByteArray &value)
     appendSized(Type::ByteArray, value.size(), value.constData(), value.size());
 }
 
+void ArgList::appendByteArrayOf(const ArgList &value)
+{
+    const qint64 size = value.m_end - value.m_begin;
+    // Holding the bytes keeps them alive when value is this list and its buffer moves.
+    const QByteArray bytes = value.m_data;
+    appendSized(Type::ByteArray, size, bytes.constData() + value.m_begin, size);
+}
+
 void ArgList::appendString(const QString &value)
 {
     const QByteArray utf8 = value.toUtf8();

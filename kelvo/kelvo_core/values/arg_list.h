@@ -78,6 +78,8 @@ public:
     // deeper than maxNestingDepth.
     void appendArgList(const ArgList &value);
     void appendByteArray(const QByteArray &value);
+    // A ByteArray entry holding the list's byte form, without building that first.
+    void appendByteArrayOf(const ArgList &value);
     void appendString(const QString &value);
     void appendStringList(const QStringList &value);
     void appendSize(const QSize &value);

@@ -24,7 +24,7 @@ QByteArray ArgMap::toByteArray() const
     ArgList pairs;
     for (auto it = m_values.cbegin(); it != m_values.cend(); ++it) {
         pairs.appendInt16(it.key());
-        pairs.appendByteArray(it.value().toByteArray());
+        pairs.appendByteArrayOf(it.value());
     }
     return pairs.toByteArray();
 }
@@ -49,7 +49,7 @@ void ArgMap::set(qint16 key, void (ArgList::*append)(Arg), const T &value)
 {
     ArgList list;
     (list.*append)(value);
-    m_values.insert(key, list);
+    m_values[key] = std::move(list);
 }
 
 bool ArgMap::tryGetBool(qint16 key, bool *value) const

@@ -14,6 +14,8 @@ public:
     EngineEvent &operator=(const EngineEvent &) = delete;
 
     EngineEventType type() const { return m_type; }
+    // The event as the class of its type.
+    template <class Event> const Event &as() const { return static_cast<const Event &>(*this); }
     // The type's name followed by "[]".
     virtual QString toString() const;
 

@@ -6,6 +6,12 @@
 
 #include <QDebug>
 
+PushNotificationOptions::PushNotificationOptions(bool isPushNotificationsEnabled)
+    : m_isNull(false)
+    , m_isPushNotificationsEnabled(isPushNotificationsEnabled)
+{
+}
+
 const PushNotificationOptions &PushNotificationOptions::defaultOptions()
 {
     static const PushNotificationOptions options = [] {

@@ -9,6 +9,7 @@ class PushNotificationOptions
 public:
     // The null record.
     PushNotificationOptions() = default;
+    explicit PushNotificationOptions(bool isPushNotificationsEnabled);
 
     static const PushNotificationOptions &defaultOptions();
 

@@ -6,6 +6,22 @@
 
 #include <QDebug>
 
+SmtpServerOptions::SmtpServerOptions(const QString &smtpServerHost, quint16 smtpServerPort,
+                                     const QString &userName, const QString &password,
+                                     const QString &senderEmail, const QString &senderDisplayName,
+                                     bool useSmtpsProtocol, bool isUnencryptedSmtpConnectionAllowed)
+    : m_isNull(false)
+    , m_smtpServerHost(smtpServerHost)
+    , m_smtpServerPort(smtpServerPort)
+    , m_userName(userName)
+    , m_password(password)
+    , m_senderEmail(senderEmail)
+    , m_senderDisplayName(senderDisplayName)
+    , m_useSmtpsProtocol(useSmtpsProtocol)
+    , m_isUnencryptedSmtpConnectionAllowed(isUnencryptedSmtpConnectionAllowed)
+{
+}
+
 const SmtpServerOptions &SmtpServerOptions::defaultOptions()
 {
     static const SmtpServerOptions options = [] {

@@ -9,6 +9,10 @@ class SmtpServerOptions
 public:
     // The null record.
     SmtpServerOptions() = default;
+    SmtpServerOptions(const QString &smtpServerHost, quint16 smtpServerPort,
+                      const QString &userName, const QString &password, const QString &senderEmail,
+                      const QString &senderDisplayName, bool useSmtpsProtocol,
+                      bool isUnencryptedSmtpConnectionAllowed);
 
     static const SmtpServerOptions &defaultOptions();
 

@@ -59,25 +59,36 @@ QList<User> UserListUtil::search(const QList<User> &users, const QString &text, 
     if (needle.isEmpty()) {
         return {};
     }
+    // The best matches so far, earliest position first and at one position in list order, at
+    // most maxCount of them. Once they are full of matches at the start, no user can do better.
     struct Match {
         qsizetype index;
         qsizetype position;
     };
-    QList<Match> matches;
+    QList<Match> best;
     for (qsizetype i = 0; i < users.size(); ++i) {
+        const bool isFull = best.size() == maxCount;
+        if (isFull && best.constLast().position == 0) {
+            break;
+        }
         qsizetype position = users[i].userName().indexOf(needle, 0, Qt::CaseInsensitive);
         if (position < 0) {
             position = users[i].displayName().indexOf(needle, 0, Qt::CaseInsensitive);
         }
-        if (position >= 0) {
-            matches.append({i, position});
+        if (position < 0 || (isFull && position >= best.constLast().position)) {
+            continue;
+        }
+        const auto at = std::upper_bound(
+            best.begin(), best.end(), position,
+            [](qsizetype value, const Match &match) { return value < match.position; });
+        best.insert(at, {i, position});
+        if (best.size() > maxCount) {
+            best.removeLast();
         }
     }
-    std::sort(matches.begin(), matches.end(),
-              [](const Match &a, const Match &b) { return a.position < b.position; });
     QList<User> result;
-    for (qsizetype i = 0; i < matches.size() && i < maxCount; ++i) {
-        result.append(users[matches[i].index]);
+    for (const Match &match : best) {
+        result.append(users[match.index]);
     }
     return result;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dao/room_dao.h"
+#include "dao/server_property_dao.h"
 #include "dao/user_dao.h"
 #include "dao/user_to_room_relation_dao.h"
 #include "messages/connection/handshake_response.h"
@@ -9,6 +10,7 @@
 #include "messages/connection/login_response.h"
 #include "native_test_client.h"
 #include "records/room.h"
+#include "records/server_property.h"
 #include "records/user.h"
 #include "records/user_to_room_relation.h"
 #include "server_process.h"
@@ -33,6 +35,20 @@ std::unique_ptr<Message> take(test_support::NativeTestClient &client,
     return std::unique_ptr<Message>(static_cast<Message *>(client.takeMessage(type).release()));
 }
 
+// Sends the request and takes the next response of its class; null on timeout.
+template <class Response, class Request>
+std::unique_ptr<Response> ask(test_support::NativeTestClient &client, const Request &request)
+{
+    client.send(request);
+    return take<Response>(client, Response().type());
+}
+
+// The error text of the answer; "no answer" without one.
+template <class Response> QString errorText(const std::unique_ptr<Response> &response)
+{
+    return response ? response->error().errorText() : QStringLiteral("no answer");
+}
+
 // The status of binding the client's connection to the session id; -1 without an answer.
 inline client_server_protocol::InitConnectionResponse::Status
 bindConnection(test_support::NativeTestClient &client, const QByteArray &userSessionId)
@@ -55,11 +71,12 @@ public:
     }
 
     void addUser(qint64 userId, const QString &userName, bool isAdmin = false,
-                 UserStatus status = UserStatus::Active)
+                 UserStatus status = UserStatus::Active,
+                 const UserProperties &properties = UserProperties())
     {
         storage()->userDao()->insertOrReplaceUser(User(userId, userName,
                                                        User::calculatePasswordHash(kPassword),
-                                                       status, isAdmin, UserProperties(), 1, 1));
+                                                       status, isAdmin, properties, 1, 1));
     }
 
     void addRoom(qint64 roomId, RoomType roomType = RoomType::Public)
@@ -74,6 +91,11 @@ public:
         properties.setIsModerator(isModerator);
         storage()->userToRoomRelationDao()->insertOrReplaceUserToRoomRelation(
             UserToRoomRelation(userId, roomId, properties));
+    }
+
+    void addServerProperty(const ServerProperty &serverProperty)
+    {
+        storage()->serverPropertyDao()->insertOrReplaceServerProperty(serverProperty);
     }
 
     // The stored data is written first. False when the server does not listen.

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QtGlobal>
 
+class Engine;
+
 // A push telling one mobile device that another user nudges its user.
 class NudgePushNotification
 {
@@ -26,6 +28,12 @@ public:
         , m_pushNotificationEncryptionKey(pushNotificationEncryptionKey)
     {
     }
+    // The sender's display name ("Unknown User" when not found) as title, followed by
+    // " is calling you" as body.
+    NudgePushNotification(const ClientType &clientType, Engine *engine, const QString &deviceToken,
+                          const QByteArray &serverId, qint64 senderUserId, qint64 roomId,
+                          bool isClientSignedByProductionCertificate,
+                          const QByteArray &pushNotificationEncryptionKey);
 
     ClientType clientType() const { return m_clientType; }
     // The nudging user's display name.

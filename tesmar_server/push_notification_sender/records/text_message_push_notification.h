@@ -6,6 +6,9 @@
 #include <QString>
 #include <QtGlobal>
 
+class Engine;
+class TextMessage;
+
 // A push telling one mobile device of a new text message in a room of its user.
 class TextMessagePushNotification
 {
@@ -29,6 +32,13 @@ public:
         , m_pushNotificationEncryptionKey(pushNotificationEncryptionKey)
     {
     }
+    // For the receiving session: the author's display name ("Unknown User" when not found) as
+    // title, the message as plain text cut to 256 UTF-16 code units as body, badge 0 and the
+    // server id from the engine.
+    TextMessagePushNotification(const ClientType &clientType, Engine *engine,
+                                const QString &deviceToken, const TextMessage &textMessage,
+                                qint64 receiverUserId, bool isClientSignedByProductionCertificate,
+                                const QByteArray &pushNotificationEncryptionKey);
 
     ClientType clientType() const { return m_clientType; }
     // The author's display name.

@@ -9,10 +9,12 @@
 #include "tcp_connection.h"
 #include "tcp_connection_pool.h"
 #include "tcp_listener.h"
+#include "tcp_socket_worker_thread.h"
 
 #include "wait_until.h"
 #include <QList>
 #include <QPointer>
+#include <QSemaphore>
 #include <QTcpSocket>
 
 #include <memory>
@@ -57,6 +59,23 @@ public:
     ~PoolTestServer() { qDeleteAll(heldSockets); }
 
     quint16 port() const { return m_listener.serverPort(); }
+
+    // True once every socket worker thread has handled what was queued to it before the call,
+    // so that the sends and log lines of workers that are going away end with their test.
+    static bool waitForSocketWorkerThreads(int timeoutMillis = 30000)
+    {
+        const QList<tcp_connection_impl::TcpSocketWorkerThread *> threads =
+            tcp_connection_impl::TcpSocketWorkerThread::threads();
+        // Shared, so that a late marker still finds it after a timeout.
+        const auto handled = std::make_shared<QSemaphore>();
+        for (tcp_connection_impl::TcpSocketWorkerThread *thread : threads) {
+            auto *marker = new QObject;
+            marker->moveToThread(thread);
+            QMetaObject::invokeMethod(marker, [handled] { handled->release(); });
+            marker->deleteLater();
+        }
+        return handled->tryAcquire(int(threads.size()), timeoutMillis);
+    }
 
     // A connected client and the server's connection for it.
     std::unique_ptr<test_support::NativeTestClient> connectClient(TcpConnection **connection)

@@ -65,6 +65,9 @@ private slots:
     void cleanup()
     {
         TcpSocketWorker::setPingTimeoutMillis(TcpSocketWorker::defaultPingTimeoutMillis);
+        // Sends queued to a connection that went (the ping timeout's) log their write errors
+        // now, not in the next test's capture.
+        QVERIFY(PoolTestServer::waitForSocketWorkerThreads());
     }
 
     void framing_data()

@@ -2,12 +2,15 @@
 
 #include "calls/call_manager.h"
 #include "directory/directory_server_synchronizer.h"
+#include "engine_events/engine_event_handler.h"
 #include "health/tesmar_server_health_probe.h"
 #include "intake/tcp_socket_receiver.h"
 #include "intake/tls_handshake_relay.h"
 #include "intercom/intercom_summary_manager.h"
 #include "messages/connection/udp_crypt_key_changed_event.h"
 #include "network_message_pointer.h"
+#include "permission_change_watchers/can_users_change_password_change_watcher.h"
+#include "permission_change_watchers/users_intercom_permissions_change_watcher.h"
 #include "presence/presence_status_manager.h"
 #include "push_notification_sender.h"
 #include "sessions/user_session.h"
@@ -35,7 +38,8 @@ void quitWithCode1()
 
 } // namespace
 
-TesmarServer::TesmarServer(const TesmarServerConfig &config, Engine *engine, QObject *parent)
+TesmarServer::TesmarServer(const TesmarServerConfig &config, Engine *engine, QObject *parent,
+                           PushNotificationSender *pushNotificationSender)
     : QObject(parent)
     , m_config(config)
     , m_startUtcMillis(QDateTime::currentMSecsSinceEpoch())
@@ -47,12 +51,19 @@ TesmarServer::TesmarServer(const TesmarServerConfig &config, Engine *engine, QOb
     m_presenceStatusManager = new PresenceStatusManager(this, this);
     m_intercomSummaryManager = new IntercomSummaryManager(this, this);
     m_callManager = new CallManager(this, this);
-    m_pushNotificationSender = createPushNotificationSender(m_engine, this);
+    if (pushNotificationSender != nullptr) {
+        m_pushNotificationSender = pushNotificationSender;
+        m_pushNotificationSender->setParent(this);
+    } else {
+        m_pushNotificationSender = createPushNotificationSender(m_engine, this);
+    }
     m_healthProbe = new TesmarServerHealthProbe(m_engine, m_config.attachmentsDir(), this);
     m_sslCertificateManager = new SslCertificateManager(m_engine, this);
     qRegisterMetaType<NetworkMessagePointer>();
-    // Then the session info watcher and preserver, the engine event handler and the permission
-    // change watchers.
+    // The session info watcher and preserver go here.
+    m_engineEventHandler = new EngineEventHandler(this);
+    m_usersIntercomPermissionsChangeWatcher = new UsersIntercomPermissionsChangeWatcher(this);
+    m_canUsersChangePasswordChangeWatcher = new CanUsersChangePasswordChangeWatcher(this);
     m_udpDatagramProcessor = new UdpDatagramProcessor(this);
     m_udpDatagramProcessorHandler =
         new UdpDatagramProcessorHandler(m_udpDatagramProcessor, this, this);

@@ -8,7 +8,9 @@
 #include <QtGlobal>
 
 class CallManager;
+class CanUsersChangePasswordChangeWatcher;
 class Engine;
+class EngineEventHandler;
 class IntercomSummaryManager;
 class PresenceStatusManager;
 class PushNotificationSender;
@@ -23,6 +25,7 @@ class UdpDatagramProcessor;
 class UdpDatagramProcessorHandler;
 class UserSession;
 class UserSessionPool;
+class UsersIntercomPermissionsChangeWatcher;
 
 namespace client_server_protocol {
 class NetworkMessage;
@@ -36,7 +39,10 @@ class TesmarServer : public QObject, public ServerContext
     Q_OBJECT
 
 public:
-    TesmarServer(const TesmarServerConfig &config, Engine *engine, QObject *parent);
+    // The push sender, when given (tests), becomes the server's child; without one the server
+    // makes one with the settings of the environment.
+    TesmarServer(const TesmarServerConfig &config, Engine *engine, QObject *parent,
+                 PushNotificationSender *pushNotificationSender = nullptr);
     ~TesmarServer() override;
 
     const TesmarServerConfig &config() const { return m_config; }
@@ -102,5 +108,8 @@ private:
     PushNotificationSender *m_pushNotificationSender = nullptr;
     TesmarServerHealthProbe *m_healthProbe = nullptr;
     SslCertificateManager *m_sslCertificateManager = nullptr;
+    EngineEventHandler *m_engineEventHandler = nullptr;
+    UsersIntercomPermissionsChangeWatcher *m_usersIntercomPermissionsChangeWatcher = nullptr;
+    CanUsersChangePasswordChangeWatcher *m_canUsersChangePasswordChangeWatcher = nullptr;
     TlsHandshakeRelay *m_tlsHandshakeRelay = nullptr;
 };

@@ -7,16 +7,17 @@
 
 #include <QDir>
 
-// A server context over a test engine, listening on a free loopback port.
+// A server context over a test engine, listening on a free loopback port; with the push sender
+// given, or one from the environment.
 class InProcessServer
 {
 public:
-    InProcessServer()
+    explicit InProcessServer(PushNotificationSender *pushNotificationSender = nullptr)
         : m_server(TesmarServerConfig(
                        HostPort(QStringLiteral("127.0.0.1"), 0), false,
                        QFileInfo(m_testEngine.path()).dir().filePath(QStringLiteral("attachments")),
                        1800, 604800),
-                   m_testEngine.engine(), nullptr)
+                   m_testEngine.engine(), nullptr, pushNotificationSender)
     {
         m_server.restartTcpUdpListeners();
     }

@@ -66,6 +66,9 @@ private slots:
         QTest::addRow("across the blank") << "ry ca" << 5 << QList<qint64>{4};
         QTest::addRow("user name wins") << "x" << 5 << QList<qint64>{6, 5};
         QTest::addRow("no match") << "zzz" << 5 << QList<qint64>{};
+        QTest::addRow("one position in list order") << "o" << 5 << QList<qint64>{1, 3};
+        QTest::addRow("full at the start") << "a" << 2 << QList<qint64>{2, 5};
+        QTest::addRow("later ones pushed out") << "a" << 4 << QList<qint64>{2, 5, 6, 4};
     }
 
     void search()

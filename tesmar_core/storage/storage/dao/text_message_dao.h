@@ -30,6 +30,12 @@ public:
     virtual void deleteTextMessagesByRoomIdAndTextMessageIdRange(qint64 roomId,
                                                                  const EntityIdRange &range) = 0;
     virtual TextMessage findTextMessageByTextMessageId(qint64 textMessageId) = 0;
+    // Whether the table has the row, as a find that is not null; a table may answer it without
+    // reading the row.
+    virtual bool hasTextMessage(qint64 textMessageId)
+    {
+        return !findTextMessageByTextMessageId(textMessageId).isNull();
+    }
     virtual TextMessage lastTextMessageByUserIdAndRoomId(qint64 userId, qint64 roomId) = 0;
     virtual TextMessage lastTopLevelTextMessageInRoom(qint64 roomId) = 0;
     virtual TextMessageSet

@@ -58,12 +58,12 @@ qint64 TextMessageCache::nextTextMessageId()
 void TextMessageCache::insertTextMessage(const TextMessage &textMessage)
 {
     const qint64 textMessageId = textMessage.textMessageId();
-    if (!m_dao->findTextMessageByTextMessageId(textMessageId).isNull()) {
+    if (m_dao->hasTextMessage(textMessageId)) {
         qCritical() << "TextMessage already exists in database.";
         return;
     }
     m_dao->insertTextMessage(textMessage);
-    if (m_dao->findTextMessageByTextMessageId(textMessageId).isNull()) {
+    if (!m_dao->hasTextMessage(textMessageId)) {
         qCritical() << "Could not insert TextMessage into database";
         return;
     }

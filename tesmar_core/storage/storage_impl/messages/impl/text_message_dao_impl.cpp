@@ -3,6 +3,7 @@
 #include "plumbing/impl/dao_query.h"
 #include "plumbing/impl/entity_id_counter_dao_impl.h"
 #include "plumbing/impl/entity_id_reads.h"
+#include "plumbing/impl/sqlite_statement.h"
 #include "util/text_util.h"
 
 #include <QVariant>
@@ -73,17 +74,22 @@ qint64 TextMessageDaoImpl::nextTextMessageId()
 
 void TextMessageDaoImpl::insertTextMessage(const TextMessage &textMessage)
 {
-    execPrepared(
-        m_needs,
+    // On every new message: bound on the connection itself.
+    SqliteStatement *insert = m_needs->sqliteStatement(
         "INSERT INTO TEXT_MESSAGE (TEXT_MESSAGE_ID, USER_ID, ROOM_ID, PARENT_TEXT_MESSAGE_ID, "
         "TEXT_MESSAGE_TYPE, TEXT_MARKUP_TYPE, TEXT_MESSAGE_TEXT, PROPERTIES, CREATED_UTC_MILLIS, "
-        "LAST_MODIFIED_UTC_MILLIS) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
-        STORAGE_HERE, textMessage.textMessageId(), textMessage.userId(), textMessage.roomId(),
-        textMessage.parentTextMessageId(), textMessage.textMessageType().toInt(),
-        textMessage.textMarkupType().toInt(), textBytes(textMessage.text()),
-        textMessage.properties().toByteArray(), textMessage.createdUtcMillis(),
-        textMessage.lastModifiedUtcMillis())
-        .finish();
+        "LAST_MODIFIED_UTC_MILLIS) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+    insert->bindInt64(0, textMessage.textMessageId(), STORAGE_HERE);
+    insert->bindInt64(1, textMessage.userId(), STORAGE_HERE);
+    insert->bindInt64(2, textMessage.roomId(), STORAGE_HERE);
+    insert->bindInt64(3, textMessage.parentTextMessageId(), STORAGE_HERE);
+    insert->bindInt64(4, textMessage.textMessageType().toInt(), STORAGE_HERE);
+    insert->bindInt64(5, textMessage.textMarkupType().toInt(), STORAGE_HERE);
+    insert->bindBlob(6, textBytes(textMessage.text()), STORAGE_HERE);
+    insert->bindBlob(7, textMessage.properties().toByteArray(), STORAGE_HERE);
+    insert->bindInt64(8, textMessage.createdUtcMillis(), STORAGE_HERE);
+    insert->bindInt64(9, textMessage.lastModifiedUtcMillis(), STORAGE_HERE);
+    insert->execute(STORAGE_HERE);
 }
 
 void TextMessageDaoImpl::updateTextMessage(const TextMessage &textMessage)
@@ -135,6 +141,16 @@ TextMessage TextMessageDaoImpl::findTextMessageByTextMessageId(qint64 textMessag
     QSqlQuery &query = execPrepared(m_needs, "SELECT * FROM TEXT_MESSAGE WHERE TEXT_MESSAGE_ID = ?",
                                     STORAGE_HERE, textMessageId);
     return readRecord<TextMessage>(query, rowToTextMessage, STORAGE_HERE);
+}
+
+bool TextMessageDaoImpl::hasTextMessage(qint64 textMessageId)
+{
+    // The text of the find, so the connection runs and traces the same statement; the row is
+    // not read.
+    SqliteStatement *find =
+        m_needs->sqliteStatement("SELECT * FROM TEXT_MESSAGE WHERE TEXT_MESSAGE_ID = ?");
+    find->bindInt64(0, textMessageId, STORAGE_HERE);
+    return find->hasRow(STORAGE_HERE);
 }
 
 TextMessage TextMessageDaoImpl::lastTextMessageByUserIdAndRoomId(qint64 userId, qint64 roomId)

@@ -24,6 +24,7 @@ public:
     void deleteTextMessagesByRoomIdAndTextMessageIdRange(qint64 roomId,
                                                          const EntityIdRange &range) override;
     TextMessage findTextMessageByTextMessageId(qint64 textMessageId) override;
+    bool hasTextMessage(qint64 textMessageId) override;
     TextMessage lastTextMessageByUserIdAndRoomId(qint64 userId, qint64 roomId) override;
     TextMessage lastTopLevelTextMessageInRoom(qint64 roomId) override;
     TextMessageSet

@@ -18,6 +18,11 @@ QSqlQuery *DaoImplNeeds::preparedQuery(SqlLiteral sql)
     return m_preparedQueryPool->preparedQuery(sql);
 }
 
+SqliteStatement *DaoImplNeeds::sqliteStatement(SqlLiteral sql)
+{
+    return m_preparedQueryPool->sqliteStatement(sql);
+}
+
 QSqlDatabase *DaoImplNeeds::database() const
 {
     return m_preparedQueryPool->database();

@@ -12,6 +12,7 @@ namespace storage_impl {
 
 class EntityIdCounterDaoImpl;
 class PreparedQueryPool;
+class SqliteStatement;
 
 // What every DAO implementation works with: the statement pool, the id counter and the
 // routines for one-off statements.
@@ -21,6 +22,7 @@ public:
     DaoImplNeeds(PreparedQueryPool *preparedQueryPool, EntityIdCounterDaoImpl *entityIdCounterDao);
 
     QSqlQuery *preparedQuery(SqlLiteral sql);
+    SqliteStatement *sqliteStatement(SqlLiteral sql);
     // The connection, for fresh queries of statements built at run time.
     QSqlDatabase *database() const;
     EntityIdCounterDaoImpl *entityIdCounterDao() const { return m_entityIdCounterDao; }

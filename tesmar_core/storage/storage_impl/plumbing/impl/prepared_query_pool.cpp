@@ -1,4 +1,6 @@
 #include "plumbing/impl/prepared_query_pool.h"
+#include "plumbing/impl/sqlite_handle.h"
+#include "plumbing/impl/sqlite_statement.h"
 #include "plumbing/impl/storage_failure.h"
 #include "plumbing/impl/transaction_automator.h"
 
@@ -32,6 +34,16 @@ QSqlQuery *PreparedQueryPool::preparedQuery(SqlLiteral sql)
     raiseStorageException(STORAGE_HERE, QStringLiteral("QSqlQuery::prepare() failed; ") +
                                             sqlErrorToString(query->lastError()) +
                                             QStringLiteral("; ") + text);
+}
+
+SqliteStatement *PreparedQueryPool::sqliteStatement(SqlLiteral sql)
+{
+    if (!sql.isSelect())
+        m_transactionAutomator->ensureTransaction();
+    std::unique_ptr<SqliteStatement> &slot = m_sqliteStatements[sql.text()];
+    if (!slot)
+        slot = std::make_unique<SqliteStatement>(sqliteHandle(*m_database), sql);
+    return slot.get();
 }
 
 } // namespace storage_impl

@@ -11,6 +11,7 @@ class QSqlDatabase;
 
 namespace storage_impl {
 
+class SqliteStatement;
 class TransactionAutomator;
 
 // One prepared, forward-only query per constant statement, keyed by the statement's address.
@@ -26,12 +27,16 @@ public:
     // with "SELECT " first begins the pass's transaction. Raises StorageException.
     QSqlQuery *preparedQuery(SqlLiteral sql);
 
+    // The same for a statement prepared on the SQLite connection itself.
+    SqliteStatement *sqliteStatement(SqlLiteral sql);
+
     QSqlDatabase *database() const { return m_database; }
     TransactionAutomator *transactionAutomator() const { return m_transactionAutomator.get(); }
 
 private:
     QSqlDatabase *m_database;
     std::unordered_map<const char *, std::unique_ptr<QSqlQuery>> m_queries;
+    std::unordered_map<const char *, std::unique_ptr<SqliteStatement>> m_sqliteStatements;
     // Declared last: it commits the pending transaction before the queries go.
     std::unique_ptr<TransactionAutomator> m_transactionAutomator;
 };

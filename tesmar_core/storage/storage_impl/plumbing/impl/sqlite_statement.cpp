@@ -1,0 +1,117 @@
+#include "plumbing/impl/sqlite_statement.h"
+
+#include <QSqlError>
+
+#include <sqlite3.h>
+
+namespace storage_impl {
+
+namespace {
+
+// "?" outside quotes becomes ":0", ":1", ... as Qt's driver rewrites positional placeholders.
+QByteArray namedPlaceholders(const char *sql)
+{
+    QByteArray text;
+    char closingQuote = 0;
+    int count = 0;
+    for (const char *c = sql; *c; ++c) {
+        if (closingQuote) {
+            if (*c == closingQuote) {
+                if (closingQuote == ']' && c[1] == ']')
+                    text += *c++;
+                else
+                    closingQuote = 0;
+            }
+            text += *c;
+        } else if (*c == '?') {
+            text += ':' + QByteArray::number(count++);
+        } else {
+            if (*c == '\'' || *c == '"' || *c == '`')
+                closingQuote = *c;
+            else if (*c == '[')
+                closingQuote = ']';
+            text += *c;
+        }
+    }
+    return text;
+}
+
+} // namespace
+
+SqliteStatement::SqliteStatement(sqlite3 *handle, SqlLiteral sql)
+    : m_handle(handle)
+{
+    const QByteArray text = namedPlaceholders(sql.text());
+    if (!m_handle) {
+        raiseStorageException(STORAGE_HERE,
+                              QStringLiteral("No SQLite connection; ") + QString::fromUtf8(text));
+    }
+    const int code = sqlite3_prepare_v3(m_handle, text.constData(), int(text.size() + 1),
+                                        SQLITE_PREPARE_PERSISTENT, &m_statement, nullptr);
+    if (code != SQLITE_OK) {
+        sqlite3_finalize(m_statement);
+        m_statement = nullptr;
+        const QSqlError error(QStringLiteral("Unable to execute statement"),
+                              QString::fromUtf8(sqlite3_errmsg(m_handle)),
+                              QSqlError::StatementError, QString::number(code));
+        raiseStorageException(STORAGE_HERE, QStringLiteral("sqlite3_prepare_v3() failed; ") +
+                                                sqlErrorToString(error) + QStringLiteral("; ") +
+                                                QString::fromUtf8(text));
+    }
+}
+
+SqliteStatement::~SqliteStatement()
+{
+    sqlite3_finalize(m_statement);
+}
+
+void SqliteStatement::bindInt64(int index, qint64 value, const SourcePosition &position)
+{
+    raiseOnBindError(sqlite3_bind_int64(m_statement, index + 1, value), position);
+}
+
+void SqliteStatement::bindBlob(int index, const QByteArray &bytes, const SourcePosition &position)
+{
+    raiseOnBindError(bytes.isNull() ? sqlite3_bind_null(m_statement, index + 1)
+                                    : sqlite3_bind_blob(m_statement, index + 1, bytes.constData(),
+                                                        int(bytes.size()), SQLITE_TRANSIENT),
+                     position);
+}
+
+bool SqliteStatement::hasRow(const SourcePosition &position)
+{
+    return step(position) == SQLITE_ROW;
+}
+
+void SqliteStatement::execute(const SourcePosition &position)
+{
+    step(position);
+}
+
+int SqliteStatement::step(const SourcePosition &position)
+{
+    const int code = sqlite3_step(m_statement);
+    if (code != SQLITE_ROW && code != SQLITE_DONE)
+        raise(QStringLiteral("Unable to fetch row"), QSqlError::ConnectionError, code, position);
+    sqlite3_reset(m_statement);
+    return code;
+}
+
+void SqliteStatement::raiseOnBindError(int code, const SourcePosition &position)
+{
+    if (code != SQLITE_OK)
+        raise(QStringLiteral("Unable to bind parameters"), QSqlError::StatementError, code,
+              position);
+}
+
+void SqliteStatement::raise(const QString &driverText, int type, int code,
+                            const SourcePosition &position)
+{
+    // The parts Qt's driver gives its errors.
+    const QSqlError error(driverText, QString::fromUtf8(sqlite3_errmsg(m_handle)),
+                          QSqlError::ErrorType(type), QString::number(code));
+    sqlite3_reset(m_statement);
+    raiseStorageException(position, sqlErrorToString(error));
+}
+
+} // namespace storage_impl

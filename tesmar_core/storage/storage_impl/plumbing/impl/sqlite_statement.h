@@ -1,0 +1,47 @@
+#pragma once
+
+#include "plumbing/impl/sql_literal.h"
+#include "plumbing/impl/storage_failure.h"
+
+#include <QByteArray>
+#include <QtGlobal>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace storage_impl {
+
+// A statement prepared once on the SQLite connection under the Qt connection, for hot paths:
+// Qt's driver turns every bound value into a named placeholder lookup and rebuilds its column
+// list on every execution, which costs more than the write or lookup itself. The text SQLite
+// sees is the one Qt's driver would prepare ("?" numbered ":0", ":1", ...), and failures read
+// as the driver's. It is reset after every use, so it holds no read open.
+class SqliteStatement
+{
+public:
+    // Raises StorageException when the statement cannot be prepared.
+    SqliteStatement(sqlite3 *handle, SqlLiteral sql);
+    ~SqliteStatement();
+    SqliteStatement(const SqliteStatement &) = delete;
+    SqliteStatement &operator=(const SqliteStatement &) = delete;
+
+    // Parameters count from 0. A null byte array binds NULL; the bytes are copied.
+    void bindInt64(int index, qint64 value, const SourcePosition &position);
+    void bindBlob(int index, const QByteArray &bytes, const SourcePosition &position);
+
+    // Whether the statement gives a row. Raises StorageException.
+    bool hasRow(const SourcePosition &position);
+    // Runs a statement that gives no rows. Raises StorageException.
+    void execute(const SourcePosition &position);
+
+private:
+    int step(const SourcePosition &position);
+    void raiseOnBindError(int code, const SourcePosition &position);
+    [[noreturn]] void raise(const QString &driverText, int type, int code,
+                            const SourcePosition &position);
+
+    sqlite3 *m_handle;
+    sqlite3_stmt *m_statement = nullptr;
+};
+
+} // namespace storage_impl

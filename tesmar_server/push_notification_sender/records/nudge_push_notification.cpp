@@ -1,0 +1,22 @@
+#include "records/nudge_push_notification.h"
+
+#include "engine.h"
+#include "users/user_engine.h"
+
+NudgePushNotification::NudgePushNotification(const ClientType &clientType, Engine *engine,
+                                             const QString &deviceToken, const QByteArray &serverId,
+                                             qint64 senderUserId, qint64 roomId,
+                                             bool isClientSignedByProductionCertificate,
+                                             const QByteArray &pushNotificationEncryptionKey)
+    : m_clientType(clientType)
+    , m_clientDeviceToken(deviceToken)
+    , m_serverId(serverId)
+    , m_userId(senderUserId)
+    , m_roomId(roomId)
+    , m_isClientSignedByProductionCertificate(isClientSignedByProductionCertificate)
+    , m_pushNotificationEncryptionKey(pushNotificationEncryptionKey)
+{
+    const User sender = engine->userEngine()->userById(senderUserId);
+    m_title = sender.isNull() ? QStringLiteral("Unknown User") : sender.displayName();
+    m_body = m_title + QStringLiteral(" is calling you");
+}

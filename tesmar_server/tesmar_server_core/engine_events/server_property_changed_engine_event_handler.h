@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QObject>
+
+class EngineEventHandler;
+class ServerPropertyChangedEngineEvent;
+class TesmarServer;
+
+namespace client_server_protocol {
+class NetworkMessage;
+}
+
+// Announces a changed server property: basic permissions to every logged-in connection, option
+// records to the administrators' connections, their passwords left empty. Main thread only.
+class ServerPropertyChangedEngineEventHandler : public QObject
+{
+public:
+    ServerPropertyChangedEngineEventHandler(TesmarServer *server, EngineEventHandler *parent);
+
+    void handle(const ServerPropertyChangedEngineEvent &event);
+    // To the newest connection of every session of every administrator, whatever the status.
+    void sendToAdmins(const client_server_protocol::NetworkMessage &message);
+
+private:
+    TesmarServer *m_server;
+};

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QObject>
+
+class EngineEvent;
+class TesmarServer;
+
+// Cuts the intercom summaries of the sessions a membership, room, user or basic room permission
+// change concerns to what the permissions still grant, so that nobody keeps listening or
+// talking where they no longer may. Main thread only.
+class UsersIntercomPermissionsChangeWatcher : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit UsersIntercomPermissionsChangeWatcher(TesmarServer *server);
+
+public slots:
+    void onEngineEvent(const EngineEvent &engineEvent);
+
+private:
+    TesmarServer *m_server;
+};
