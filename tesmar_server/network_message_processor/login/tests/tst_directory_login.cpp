@@ -9,6 +9,7 @@
 #include "slapd_server.h"
 #include "storage_impl.h"
 #include "tests/server_test_bed.h"
+#include "wait_until.h"
 
 #include <QTcpServer>
 #include <QtTest>
@@ -202,8 +203,10 @@ private slots:
         QCOMPARE(first->status(), LoginResponseStatus(LoginResponseStatus::Success));
         QVERIFY(!first->userSessionId().isEmpty());
 
+        // The server commits its writes just after it answers.
+        QVERIFY(test_support::waitUntil(
+            [&] { return !storedUser(Setup::Good, QStringLiteral("alice")).isNull(); }));
         const User alice = storedUser(Setup::Good, QStringLiteral("alice"));
-        QVERIFY(!alice.isNull());
         QCOMPARE(alice.userId(), first->userId());
         QVERIFY(alice.properties().isUserFromDirectoryServer());
         QCOMPARE(alice.properties().firstName(), QStringLiteral("Alice"));

@@ -75,6 +75,12 @@ private:
             ->findServerPropertyByServerPropertyType(type);
     }
 
+    // The server commits its writes just after it answers.
+    bool isStoredEventually(ServerPropertyType type, const QByteArray &data)
+    {
+        return test_support::waitUntil([&] { return storedProperty(type).data() == data; });
+    }
+
     std::unique_ptr<SetServerSslOptionsResponse>
     setSslOptions(NativeTestClient &client, const ServerSslOptions &options, bool change)
     {
@@ -153,22 +159,20 @@ private slots:
         QCOMPARE(response->error().errorCode(), ResponseErrorCode::NoError);
         QCOMPARE(readDirectoryOptions().toByteArray(),
                  withoutAdminPassword(spec.options()).toByteArray());
-        QCOMPARE(storedProperty(ServerPropertyType::DirectoryServerOptions)
-                     .toDirectoryServerOptions()
-                     .adminPassword(),
-                 kAdminSecret);
+        QVERIFY(isStoredEventually(ServerPropertyType::DirectoryServerOptions,
+                                   spec.options().toByteArray()));
 
         spec.adminDn = QStringLiteral("cn=other,dc=example,dc=org");
-        spec.adminPassword = QStringLiteral("not used");
         spec.userNameAttribute = QStringLiteral("cn");
+        const DirectoryServerOptions stored = spec.options();
+        spec.adminPassword = QStringLiteral("not used");
         response = setDirectoryOptions(spec.options(), false);
         QVERIFY(response);
         QCOMPARE(response->error().errorCode(), ResponseErrorCode::NoError);
         QCOMPARE(readDirectoryOptions().toByteArray(),
                  withoutAdminPassword(spec.options()).toByteArray());
-        const DirectoryServerOptions stored =
-            storedProperty(ServerPropertyType::DirectoryServerOptions).toDirectoryServerOptions();
-        QCOMPARE(stored.adminPassword(), kAdminSecret);
+        QVERIFY(
+            isStoredEventually(ServerPropertyType::DirectoryServerOptions, stored.toByteArray()));
 
         // A record that did not decode stores nothing.
         response = setDirectoryOptions(DirectoryServerOptions(), true);
@@ -231,10 +235,9 @@ private slots:
             *client, ServerSslOptions(true, m_certificate, key, QStringLiteral("x")), false);
         QVERIFY(response);
         QCOMPARE(response->error().errorCode(), ResponseErrorCode::NoError);
-        QCOMPARE(storedProperty(ServerPropertyType::ServerSslOptions)
-                     .toServerSslOptions()
-                     .privateKeyPassword(),
-                 kPassPhrase);
+        QVERIFY(isStoredEventually(
+            ServerPropertyType::ServerSslOptions,
+            ServerSslOptions(true, m_certificate, key, kPassPhrase).toByteArray()));
         response =
             setSslOptions(*client,
                           ServerSslOptions(true, m_certificate,
@@ -249,9 +252,10 @@ private slots:
             true);
         QVERIFY(response);
         QCOMPARE(response->error().errorCode(), ResponseErrorCode::NoError);
-        QCOMPARE(
-            storedProperty(ServerPropertyType::ServerSslOptions).toServerSslOptions().toByteArray(),
-            ServerSslOptions(false, QStringLiteral("garbage"), QString(), QString()).toByteArray());
+        QVERIFY(isStoredEventually(
+            ServerPropertyType::ServerSslOptions,
+            ServerSslOptions(false, QStringLiteral("garbage"), QString(), QString())
+                .toByteArray()));
         QVERIFY(m_bed.login(QStringLiteral("admin")));
     }
 
