@@ -1,6 +1,7 @@
 #include "login/impl/login_request_handler.h"
 
 #include "engine.h"
+#include "login/impl/login_via_directory_server_routine.h"
 #include "login/impl/login_via_local_database_routine.h"
 #include "messages/connection/udp_crypt_key_changed_event.h"
 #include "server/tesmar_server.h"
@@ -40,25 +41,25 @@ void LoginRequestHandler::startLogin()
 {
     Engine *engine = context()->engine();
     const User user = engine->userEngine()->userByName(m_request.userName());
-    if (engine->serverPropertyEngine()->directoryServerOptions().isDirectoryServerEnabled() &&
-        (user.isNull() || user.properties().isUserFromDirectoryServer())) {
-        startLoginViaDirectoryServer();
-        return;
+    if (engine->serverPropertyEngine()->directoryServerOptions().isDirectoryServerEnabled()) {
+        // The directory path stores the name lower-cased: a local-only user of that name must
+        // not be taken over by a directory entry.
+        const User directoryUser =
+            user.isNull() ? engine->userEngine()->userByName(m_request.userName().toLower()) : user;
+        if (directoryUser.isNull() || directoryUser.properties().isUserFromDirectoryServer()) {
+            auto *routine = new LoginViaDirectoryServerRoutine(m_request, context());
+            m_routine = routine;
+            connect(routine, &LoginViaDirectoryServerRoutine::done, this,
+                    &LoginRequestHandler::onLoginRoutineDone);
+            routine->start();
+            return;
+        }
     }
     auto *routine = new LoginViaLocalDatabaseRoutine(m_request, context());
     m_routine = routine;
     connect(routine, &LoginViaLocalDatabaseRoutine::done, this,
             &LoginRequestHandler::onLoginRoutineDone);
     routine->startAndDeleteLater();
-}
-
-void LoginRequestHandler::startLoginViaDirectoryServer()
-{
-    qWarning() << "The directory server login is not available; the login is refused.";
-    onLoginRoutineDone(LoginResponse(m_request.requestId(),
-                                     LoginResponseStatus::DirectoryServerUnavailableError,
-                                     QByteArray(), -1, context()->config().isCloudModeEnabled()),
-                       nullptr);
 }
 
 void LoginRequestHandler::onLoginRoutineDone(const LoginResponse &response, UserSession *session)

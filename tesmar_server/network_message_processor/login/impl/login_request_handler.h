@@ -25,7 +25,6 @@ public:
 
 private:
     void startLogin();
-    void startLoginViaDirectoryServer();
     void onLoginRoutineDone(const client_server_protocol::LoginResponse &response,
                             UserSession *session);
 

@@ -1,5 +1,7 @@
 #include "login/impl/login_via_local_database_routine.h"
 
+#include "login/impl/thread_pool_call.h"
+
 #include "engine.h"
 #include "records/user.h"
 #include "server/tesmar_server.h"
@@ -8,11 +10,6 @@
 #include "users/user_engine.h"
 
 #include <QDebug>
-#include <QFutureWatcher>
-#include <QPromise>
-#include <QThreadPool>
-
-#include <memory>
 
 using client_server_protocol::LoginRequest;
 using client_server_protocol::LoginResponse;
@@ -53,20 +50,15 @@ void LoginViaLocalDatabaseRoutine::checkUser()
         return;
 
     // The key derivation takes milliseconds: it must not hold up the event loop.
-    auto promise = std::make_shared<QPromise<bool>>();
-    auto *watcher = new QFutureWatcher<bool>(this);
     const QString passwordHash = user.passwordHash();
-    connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, passwordHash] {
-        watcher->deleteLater();
-        const QList<bool> results = watcher->future().results();
-        onPasswordChecked(passwordHash, !results.isEmpty() && results.first());
-    });
-    watcher->setFuture(promise->future());
-    promise->start();
-    QThreadPool::globalInstance()->start([promise, password = m_request.password(), passwordHash] {
-        promise->addResult(User::checkPassword(password, passwordHash));
-        promise->finish();
-    });
+    callOnThreadPool<bool>(
+        this,
+        [password = m_request.password(), passwordHash] {
+            return User::checkPassword(password, passwordHash);
+        },
+        [this, passwordHash](bool isPasswordValid) {
+            onPasswordChecked(passwordHash, isPasswordValid);
+        });
 }
 
 void LoginViaLocalDatabaseRoutine::onPasswordChecked(const QString &checkedPasswordHash,
