@@ -5,6 +5,8 @@
 #include "sessions/svc_video_frame.h"
 #include "sessions/user_session.h"
 #include "timers/green_timer.h"
+#include "video/impl/pending_svc_video_frame.h"
+#include "video/impl/svc_video_stream_statistics.h"
 
 #include <chrono>
 

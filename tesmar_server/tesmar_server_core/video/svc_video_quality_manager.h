@@ -1,8 +1,5 @@
 #pragma once
 
-#include "video/impl/pending_svc_video_frame.h"
-#include "video/impl/svc_video_stream_statistics.h"
-
 #include <QList>
 #include <QObject>
 #include <QtGlobal>
@@ -10,6 +7,11 @@
 #include <functional>
 
 class GreenTimer;
+
+namespace svc_video_quality_manager_impl {
+struct PendingSvcVideoFrame;
+class SvcVideoStreamStatistics;
+} // namespace svc_video_quality_manager_impl
 class SvcVideoFrame;
 class UserSession;
 
