@@ -18,6 +18,11 @@ QByteArray WebApiAccessToken::digest(const QByteArray &secret)
     return QCryptographicHash::hash(secret, QCryptographicHash::Sha1);
 }
 
+bool WebApiAccessToken::isExpiredAt(qint64 utcMillis) const
+{
+    return m_reservedValue >= 0 && utcMillis > m_reservedValue;
+}
+
 WebApiAccessToken WebApiAccessToken::fromByteArray(const QByteArray &data)
 {
     ArgList args;

@@ -13,11 +13,13 @@ public:
 
     bool isNull() const { return m_isNull; }
     qint64 userId() const { return m_userId; }
+    // The expiry in UTC milliseconds; a negative value never expires.
     qint64 reservedValue() const { return m_reservedValue; }
     const QByteArray &token() const { return m_token; }
 
     // The stored form of a secret: its SHA-1 digest.
     static QByteArray digest(const QByteArray &secret);
+    bool isExpiredAt(qint64 utcMillis) const;
 
     // A null token, logged, when the blob cannot be read.
     static WebApiAccessToken fromByteArray(const QByteArray &data);

@@ -23,6 +23,14 @@ qint64 WebApiAccessTokens::userIdByToken(const QByteArray &token) const
     return m_tokenToUserIdMap.value(token, -1);
 }
 
+qint64 WebApiAccessTokens::userIdBySecret(const QByteArray &secret, qint64 nowUtcMillis) const
+{
+    const qint64 userId = userIdByToken(WebApiAccessToken::digest(secret));
+    if (userId == -1 || m_userIdToTokenMap.value(userId).isExpiredAt(nowUtcMillis))
+        return -1;
+    return userId;
+}
+
 bool WebApiAccessTokens::fromByteArray(const QByteArray &data, WebApiAccessTokens *tokens)
 {
     ArgList args;

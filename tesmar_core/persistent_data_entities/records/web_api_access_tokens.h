@@ -15,6 +15,8 @@ public:
     void insert(const WebApiAccessToken &token);
     // -1 when no user has the token.
     qint64 userIdByToken(const QByteArray &token) const;
+    // The user of a secret handed out; -1 when no user has its digest or the token has expired.
+    qint64 userIdBySecret(const QByteArray &secret, qint64 nowUtcMillis) const;
 
     const QMap<qint64, WebApiAccessToken> &userIdToTokenMap() const { return m_userIdToTokenMap; }
 

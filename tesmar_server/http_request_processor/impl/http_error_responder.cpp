@@ -1,12 +1,16 @@
 #include "impl/http_error_responder.h"
 
+#include "engine.h"
+#include "records/web_api_access_tokens.h"
 #include "server/tesmar_server.h"
+#include "server_properties/server_property_engine.h"
 #include "sessions/user_session.h"
 #include "sessions/user_session_expirer.h"
 #include "sessions/user_session_pool.h"
 #include "timers/green_timer.h"
 #include "util/byte_array_util.h"
 
+#include <QDateTime>
 #include <QTcpSocket>
 
 #include <algorithm>
@@ -106,15 +110,16 @@ bool HttpErrorResponder::authenticate(const QByteArray &bearerToken) const
     const bool isHex = std::all_of(bearerToken.begin(), bearerToken.end(), [](char c) {
         return std::isxdigit(static_cast<unsigned char>(c));
     });
-    QByteArray userSessionId;
+    QByteArray secret;
     if (bearerToken.isEmpty() || bearerToken.size() % 2 != 0 || !isHex ||
-        !ByteArrayUtil::fromHex(bearerToken, &userSessionId))
+        !ByteArrayUtil::fromHex(bearerToken, &secret))
         return false;
-    UserSession *session = m_server->userSessionPool()->userSessionById(userSessionId);
-    if (session == nullptr)
-        return false;
-    session->expirer()->touch();
-    return true;
+    if (UserSession *session = m_server->userSessionPool()->userSessionById(secret)) {
+        session->expirer()->touch();
+        return true;
+    }
+    return m_server->engine()->serverPropertyEngine()->webApiAccessTokens().userIdBySecret(
+               secret, QDateTime::currentMSecsSinceEpoch()) != -1;
 }
 
 void HttpErrorResponder::answer(int status, bool hasBody)

@@ -24,7 +24,8 @@ public:
 private:
     void onReadyRead();
     int statusOfRequestHead(const QByteArray &head) const;
-    // A bearer token is the hexadecimal of a session id; the session found is touched.
+    // A bearer token is the hexadecimal of a session id, whose session is touched, or of a web
+    // API access token that has not expired.
     bool authenticate(const QByteArray &bearerToken) const;
     void answer(int status, bool hasBody);
 

@@ -1,17 +1,29 @@
 #include "engine_test_support.h"
 #include "http_request_processor.h"
+#include "https_exchange.h"
+#include "records/web_api_access_tokens.h"
 #include "server/tesmar_server.h"
+#include "server_properties/server_property_engine.h"
 #include "sessions/user_session.h"
 #include "sessions/user_session_expirer.h"
 #include "sessions/user_session_pool.h"
 #include "wait_until.h"
 
+#include <QDateTime>
 #include <QSslSocket>
 #include <QtTest>
 
 #include <memory>
 
 using test_support::waitUntil;
+
+namespace {
+
+const QByteArray kToken = QByteArray::fromHex("0f1e2d3c4b5a69788796a5b4c3d2e1f0");
+const QByteArray kTokenWithFutureExpiry = QByteArray::fromHex("00ff00ff00ff00ff00ff00ff00ff00ff");
+const QByteArray kExpiredToken = QByteArray::fromHex("a5a5a5a5a5a5a5a5a5a5a5a5a5a5a5a5");
+
+} // namespace
 
 // The web side as a client meets it: over TLS on the server's port.
 class TestHttpRequestProcessor : public QObject
@@ -27,18 +39,7 @@ private:
     // The whole answer, up to the server's close.
     QByteArray exchange(const QByteArray &request)
     {
-        QSslSocket client;
-        client.setPeerVerifyMode(QSslSocket::VerifyNone);
-        client.connectToHostEncrypted("127.0.0.1", m_server->listeningHostPort().port());
-        if (!waitUntil([&] { return client.isEncrypted(); }))
-            return QByteArray();
-        client.write(request);
-        QByteArray answer;
-        waitUntil([&] {
-            answer += client.readAll();
-            return client.state() == QAbstractSocket::UnconnectedState;
-        });
-        return answer + client.readAll();
+        return test_support::httpsExchange(m_server->listeningHostPort().port(), request);
     }
 
 private slots:
@@ -55,6 +56,13 @@ private slots:
         QVERIFY(!m_server->listeningHostPort().isNull());
         m_webSession = m_server->userSessionPool()->createUserSession(
             1, makeUserSessionId(), ClientType::Web, QString(), QString(), QByteArray(), false);
+        WebApiAccessTokens tokens;
+        tokens.insert(WebApiAccessToken(1, -1, WebApiAccessToken::digest(kToken)));
+        tokens.insert(WebApiAccessToken(2, QDateTime::currentMSecsSinceEpoch() + 3600000,
+                                        WebApiAccessToken::digest(kTokenWithFutureExpiry)));
+        tokens.insert(WebApiAccessToken(3, QDateTime::currentMSecsSinceEpoch() - 1,
+                                        WebApiAccessToken::digest(kExpiredToken)));
+        m_testEngine->engine()->serverPropertyEngine()->setWebApiAccessTokens(tokens);
     }
 
     void cleanupTestCase()
@@ -104,7 +112,8 @@ private slots:
                  answer.left(100));
     }
 
-    // A known session is authenticated and touched; the API itself is not there.
+    // A known session is authenticated and touched, a web API access token until its expiry;
+    // the API itself is not there.
     void bearerAuthentication_data()
     {
         QTest::addColumn<QByteArray>("authorization");
@@ -120,6 +129,15 @@ private slots:
             << QByteArray("Bearer %ID%zz") << QByteArray("401 Unauthorized") << false;
         QTest::newRow("basic credentials")
             << QByteArray("Basic YWxpY2U6c2VjcmV0") << QByteArray("401 Unauthorized") << false;
+        QTest::newRow("web api token")
+            << "Bearer " + kToken.toHex() << QByteArray("404 Not Found") << false;
+        QTest::newRow("web api token before its expiry")
+            << "Bearer " + kTokenWithFutureExpiry.toHex() << QByteArray("404 Not Found") << false;
+        QTest::newRow("expired web api token")
+            << "Bearer " + kExpiredToken.toHex() << QByteArray("401 Unauthorized") << false;
+        QTest::newRow("stored digest of a token")
+            << "Bearer " + WebApiAccessToken::digest(kToken).toHex()
+            << QByteArray("401 Unauthorized") << false;
     }
 
     void bearerAuthentication()

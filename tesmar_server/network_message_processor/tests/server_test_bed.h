@@ -8,6 +8,7 @@
 #include "messages/connection/init_connection_request.h"
 #include "messages/connection/init_connection_response.h"
 #include "messages/connection/login_response.h"
+#include "messages/connection/server_error_event.h"
 #include "native_test_client.h"
 #include "records/room.h"
 #include "records/server_property.h"
@@ -99,10 +100,11 @@ public:
     }
 
     // The stored data is written first. False when the server does not listen.
-    bool start(const QStringList &arguments = QStringList())
+    bool start(const QStringList &arguments = QStringList(),
+               const QProcessEnvironment &variables = QProcessEnvironment())
     {
         m_storage.reset();
-        m_process.start(arguments);
+        m_process.start(arguments, variables);
         m_port = m_process.waitForPort();
         return m_port != 0;
     }
@@ -141,7 +143,24 @@ public:
         return client;
     }
 
-private:
+    // The error text of the answer to the request: its response's or that of a
+    // ServerErrorEvent; other messages are passed over. "no answer" when none comes.
+    static QString answerErrorText(test_support::NativeTestClient &client, qint32 requestId)
+    {
+        while (const std::unique_ptr<client_server_protocol::NetworkMessage> message =
+                   client.takeMessage()) {
+            if (const auto *event =
+                    dynamic_cast<const client_server_protocol::ServerErrorEvent *>(message.get()))
+                return event->explanation();
+            const auto *response =
+                dynamic_cast<const client_server_protocol::Response *>(message.get());
+            if (response != nullptr && response->requestId() == requestId)
+                return response->error().errorText();
+        }
+        return QStringLiteral("no answer");
+    }
+
+    // The stored data, to fill before the server starts or to read after it has stopped.
     StorageImpl *storage()
     {
         if (m_storage == nullptr)
@@ -149,6 +168,7 @@ private:
         return m_storage.get();
     }
 
+private:
     test_support::ServerProcess m_process;
     std::unique_ptr<StorageImpl> m_storage;
     quint16 m_port = 0;

@@ -14,7 +14,9 @@
 #include "presence/presence_status_manager.h"
 #include "push_notification_sender.h"
 #include "sessions/user_session.h"
+#include "sessions/user_session_info_watcher.h"
 #include "sessions/user_session_pool.h"
+#include "sessions/user_session_preserver.h"
 #include "ssl_certificate.h"
 #include "tcp_connection.h"
 #include "tcp_connection_pool.h"
@@ -60,7 +62,8 @@ TesmarServer::TesmarServer(const TesmarServerConfig &config, Engine *engine, QOb
     m_healthProbe = new TesmarServerHealthProbe(m_engine, m_config.attachmentsDir(), this);
     m_sslCertificateManager = new SslCertificateManager(m_engine, this);
     qRegisterMetaType<NetworkMessagePointer>();
-    // The session info watcher and preserver go here.
+    new UserSessionInfoWatcher(this, this);
+    new UserSessionPreserver(this, this);
     m_engineEventHandler = new EngineEventHandler(this);
     m_usersIntercomPermissionsChangeWatcher = new UsersIntercomPermissionsChangeWatcher(this);
     m_canUsersChangePasswordChangeWatcher = new CanUsersChangePasswordChangeWatcher(this);

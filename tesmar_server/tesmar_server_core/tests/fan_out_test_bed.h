@@ -93,8 +93,8 @@ private:
     InProcessServer m_inProcess;
 };
 
-// The messages sent to the client so far, the presence and UDP key announcements that sessions
-// and connections cause left out.
+// The messages sent to the client so far, the presence, session info and UDP key announcements
+// that sessions and connections cause left out.
 inline std::optional<SentMessages> changesSentSoFar(TestClient &client)
 {
     std::optional<SentMessages> messages = server_core_test::takeMessagesSentSoFar(client);
@@ -102,6 +102,9 @@ inline std::optional<SentMessages> changesSentSoFar(TestClient &client)
         std::erase_if(*messages, [](const auto &message) {
             const int type = message->type().value();
             return type == NetworkMessageType::PresenceStatusChangedEvent ||
+                   type == NetworkMessageType::UserSessionCreatedEvent ||
+                   type == NetworkMessageType::UserSessionInfoUpdatedEvent ||
+                   type == NetworkMessageType::UserSessionDeletedEvent ||
                    type == NetworkMessageType::UdpCryptKeyChangedEvent;
         });
     }

@@ -76,6 +76,7 @@ public:
     }
 
     Engine *engine() const override { return m_engine.engine(); }
+    engine_test::TestEngine &testEngine() { return m_engine; }
     TcpConnectionPool *tcpConnectionPool() const override { return m_tcpConnectionPool.get(); }
     UserSessionPool *userSessionPool() const override { return m_userSessionPool.get(); }
     // Null until createManagers.

@@ -3,6 +3,7 @@
 #include "dao/attachment_dao.h"
 #include "dao/text_message_dao.h"
 #include "dao/user_dao.h"
+#include "dao/user_session_snapshot_dao.h"
 #include "dao/user_to_room_relation_dao.h"
 #include "engine.h"
 #include "engine_error_texts.h"
@@ -91,6 +92,12 @@ void UserEngineImpl::deleteUser(qint64 userId)
         rooms->deleteRoom(roomId);
     m_engine->userToRoomRelationEngine()->deleteUserToRoomRelationsByUserId(userId);
     m_engine->userPictureEngine()->deleteUserPicture(userId);
+    // The stored sessions refer to the user.
+    UserSessionSnapshotDao *snapshots = m_storageCache->userSessionSnapshotDao();
+    for (const UserSessionSnapshot &snapshot : snapshots->allUserSessionSnapshots()) {
+        if (snapshot.userId() == userId)
+            snapshots->deleteUserSessionSnapshotByUserSessionId(snapshot.userSessionId());
+    }
 
     UserDao *users = m_storageCache->userDao();
     users->deleteUserByUserId(userId);

@@ -4,6 +4,7 @@
 #include "dao/room_dao.h"
 #include "dao/text_message_dao.h"
 #include "dao/user_picture_dao.h"
+#include "dao/user_session_snapshot_dao.h"
 #include "dao/user_to_room_relation_dao.h"
 #include "engine_test_support.h"
 #include "events/attachment_download_task_deleted_engine_event.h"
@@ -153,6 +154,10 @@ private slots:
     void deletedWithEverythingItOwns()
     {
         const User alice = m_users->userById(2);
+        UserSessionSnapshotDao *snapshots = m_test->storage()->userSessionSnapshotDao();
+        for (qint64 userId : {2, 3})
+            snapshots->insertUserSessionSnapshot(UserSessionSnapshot(
+                QByteArray(32, char('0' + userId)), userId, UserSessionSnapshotProperties(), 1));
         test_support::LogCapture capture;
         m_users->deleteUser(2);
         QCOMPARE(m_test->takeEventTexts(),
@@ -181,6 +186,8 @@ private slots:
         Storage *storage = m_test->storage();
         QVERIFY(m_users->userById(2).isNull());
         QVERIFY(storage->userPictureDao()->findUserPictureByUserId(2).isNull());
+        QCOMPARE(snapshots->allUserSessionSnapshots().size(), 1);
+        QCOMPARE(snapshots->allUserSessionSnapshots().first().userId(), 3);
         QVERIFY(storage->textMessageDao()->selectTextMessageIdsByUserId(2).isEmpty());
         QCOMPARE(storage->textMessageDao()->textMessageCount(), 2);
         QVERIFY(!storage->textMessageDao()->findTextMessageByTextMessageId(104).isNull());

@@ -5,6 +5,9 @@
 
 #include <QCryptographicHash>
 #include <QTest>
+#include <QtGlobal>
+
+#include <limits>
 
 namespace {
 
@@ -72,6 +75,34 @@ private slots:
         tokens.insert(WebApiAccessToken());
         QCOMPARE(log.texts(QtCriticalMsg), QStringList{QStringLiteral("token.isNull()")});
         QCOMPARE(tokens.userIdToTokenMap().size(), 2);
+    }
+
+    // A secret finds its user through its digest until the expiry has passed; a negative
+    // expiry never passes.
+    void secretLookup_data()
+    {
+        QTest::addColumn<qint64>("expiryUtcMillis");
+        QTest::addColumn<qint64>("nowUtcMillis");
+        QTest::addColumn<bool>("isValid");
+        QTest::newRow("never expires") << qint64(-1) << std::numeric_limits<qint64>::max() << true;
+        QTest::newRow("before the expiry") << qint64(5000) << qint64(4999) << true;
+        QTest::newRow("at the expiry") << qint64(5000) << qint64(5000) << true;
+        QTest::newRow("after the expiry") << qint64(5000) << qint64(5001) << false;
+        QTest::newRow("expiry at the epoch") << qint64(0) << qint64(1) << false;
+    }
+
+    void secretLookup()
+    {
+        QFETCH(qint64, expiryUtcMillis);
+        QFETCH(qint64, nowUtcMillis);
+        QFETCH(bool, isValid);
+        const QByteArray secret = QByteArray::fromHex("8899aabbccddeeff0011223344556677");
+        WebApiAccessTokens tokens;
+        tokens.insert(WebApiAccessToken(7, expiryUtcMillis, WebApiAccessToken::digest(secret)));
+        tokens.insert(WebApiAccessToken(9, -1, WebApiAccessToken::digest("other")));
+        QCOMPARE(tokens.userIdBySecret(secret, nowUtcMillis), isValid ? 7 : -1);
+        QCOMPARE(tokens.userIdBySecret(WebApiAccessToken::digest(secret), nowUtcMillis), -1);
+        QCOMPARE(tokens.userIdBySecret(QByteArray(), nowUtcMillis), -1);
     }
 
     void roundTrip()

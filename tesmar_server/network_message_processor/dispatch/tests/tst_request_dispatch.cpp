@@ -46,8 +46,9 @@ private slots:
             << "bob" << MessagePointer(new ServerHealthRequest(5))
             << int(NetworkMessageType::ServerErrorEvent) << adminRightsRequired << true;
         QTest::newRow("admin request by an admin, no handler yet")
-            << "alice" << MessagePointer(new ServerHealthRequest(5))
-            << int(NetworkMessageType::ServerErrorEvent) << "Unhandled case: 143" << true;
+            << "alice"
+            << MessagePointer(new SetBasicGlobalPermissionsRequest(5, GlobalPermissions()))
+            << int(NetworkMessageType::ServerErrorEvent) << "Unhandled case: 238" << true;
         QTest::newRow("watcher over a missing room")
             << "alice" << MessagePointer(new DeleteRoomRequest(5, 1))
             << int(NetworkMessageType::DeleteRoomResponse)

@@ -1,3 +1,4 @@
+#include "dao/user_dao.h"
 #include "log_capture.h"
 #include "messages/connection/ping_request.h"
 #include "messages/connection/udp_crypt_key_changed_event.h"
@@ -6,6 +7,8 @@
 #include "server_properties/server_property_engine.h"
 #include "sessions/user_session.h"
 #include "sessions/user_session_pool.h"
+#include "storage_cache.h"
+#include "storage_test_support.h"
 #include "tcp_connection.h"
 #include "tcp_connection_pool.h"
 #include "test_certificates.h"
@@ -152,6 +155,47 @@ private slots:
             }
         }
         QCOMPARE(clients[1].payloadCount(), 0);
+    }
+
+    // A server keeps the snapshots of the sessions alive at its end; the next one on the same
+    // store recreates the mobile session with a device token and the web session on its first
+    // turn, and not the desktop session. No log line names a session id.
+    void sessionsSurviveARestart()
+    {
+        engine_test::TestEngine testEngine;
+        for (qint64 userId : {1, 2})
+            testEngine.storage()->userDao()->insertOrReplaceUser(
+                storage_test::testUser(userId, QStringLiteral("user%1").arg(userId)));
+        const TesmarServerConfig config(HostPort("127.0.0.1", 0), false, QString(), 60, 60);
+        const QByteArray mobileId = makeUserSessionId();
+        const QByteArray webId = makeUserSessionId();
+        const QByteArray desktopId = makeUserSessionId();
+        LogCapture capture;
+        {
+            TesmarServer server(config, testEngine.engine(), nullptr);
+            UserSessionPool *pool = server.userSessionPool();
+            pool->createUserSession(1, mobileId, ClientType::iOS, QStringLiteral("device"),
+                                    QStringLiteral("voip"), "push key", true);
+            pool->createUserSession(2, webId, ClientType::Web, QString(), QString(), QByteArray(),
+                                    false);
+            pool->createUserSession(1, desktopId, ClientType::LinuxDesktop,
+                                    QStringLiteral("device"), QString(), QByteArray(), false);
+        }
+        TesmarServer server(config, testEngine.engine(), nullptr);
+        UserSessionPool *pool = server.userSessionPool();
+        QVERIFY(waitUntil([pool] { return pool->userSessionCount() == 2; }));
+        const UserSession *mobile = pool->userSessionById(mobileId);
+        QVERIFY(mobile != nullptr);
+        QCOMPARE(mobile->userId(), 1);
+        QCOMPARE(mobile->clientType(), ClientType::iOS);
+        QCOMPARE(mobile->clientDeviceToken(), QStringLiteral("device"));
+        QCOMPARE(mobile->voIpDeviceToken(), QStringLiteral("voip"));
+        QCOMPARE(mobile->pushNotificationEncryptionKey(), "push key");
+        QVERIFY(mobile->isClientSignedByProductionCertificate());
+        QVERIFY(pool->userSessionById(webId) != nullptr);
+        QVERIFY(pool->userSessionById(desktopId) == nullptr);
+        for (const QByteArray &id : {mobileId, webId})
+            QVERIFY(!capture.contains(QString::fromLatin1(id.toHex())));
     }
 
     void portThatCannotBeOpened()
