@@ -12,6 +12,7 @@
 #include "messages/connection/handshake_request.h"
 #include "messages/connection/ping_request.h"
 #include "messages/server_administration/server_health_request.h"
+#include "open_file_limit.h"
 #include "util/host_port.h"
 #include "values/data_frame.h"
 
@@ -26,7 +27,6 @@
 #include <QTimer>
 #include <QtEndian>
 
-#include <sys/resource.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -169,15 +169,6 @@ private:
     std::vector<BenchClient *> m_clients;
     QTimer m_keepAliveTimer;
 };
-
-void raiseOpenFileLimit()
-{
-    rlimit limit{};
-    if (getrlimit(RLIMIT_NOFILE, &limit) == 0) {
-        limit.rlim_cur = limit.rlim_max;
-        setrlimit(RLIMIT_NOFILE, &limit);
-    }
-}
 
 // Processor time the process's main thread has used.
 double mainThreadCpuMillis(qint64 pid)
@@ -337,7 +328,7 @@ bool runOnce(int connectionCount, const QStringList &serverArguments)
 
 int main(int argc, char **argv)
 {
-    raiseOpenFileLimit();
+    bench_support::raiseOpenFileLimit();
     QCoreApplication application(argc, argv);
     QList<int> counts;
     QStringList serverArguments;

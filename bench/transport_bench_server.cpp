@@ -11,6 +11,7 @@
 #include "messages/connection/ping_request.h"
 #include "messages/connection/ping_response.h"
 #include "messages/connection/server_error_event.h"
+#include "open_file_limit.h"
 #include "ssl_certificate_util.h"
 #include "tcp_connection.h"
 #include "tcp_connection_list.h"
@@ -22,8 +23,6 @@
 #include <QSslSocket>
 #include <QTcpSocket>
 
-#include <sys/resource.h>
-
 #include <cstdio>
 
 using namespace client_server_protocol;
@@ -33,20 +32,11 @@ namespace {
 // A string element of 193 characters: 2 type bytes, 1 tag, 4 length bytes and the text.
 constexpr int kBroadcastTextSize = 193;
 
-void raiseOpenFileLimit()
-{
-    rlimit limit{};
-    if (getrlimit(RLIMIT_NOFILE, &limit) == 0) {
-        limit.rlim_cur = limit.rlim_max;
-        setrlimit(RLIMIT_NOFILE, &limit);
-    }
-}
-
 } // namespace
 
 int main(int argc, char **argv)
 {
-    raiseOpenFileLimit();
+    bench_support::raiseOpenFileLimit();
     QCoreApplication application(argc, argv);
     qSetMessagePattern(QString());
     qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &, const QString &text) {

@@ -62,6 +62,13 @@ public:
     std::unique_ptr<client_server_protocol::NetworkMessage>
     takeMessage(client_server_protocol::NetworkMessageType type,
                 int timeoutMillis = defaultTimeoutMillis);
+    // An enumerator names the type; without this it would be taken for a timeout.
+    std::unique_ptr<client_server_protocol::NetworkMessage>
+    takeMessage(client_server_protocol::NetworkMessageType::Value type,
+                int timeoutMillis = defaultTimeoutMillis)
+    {
+        return takeMessage(client_server_protocol::NetworkMessageType(type), timeoutMillis);
+    }
 
     // The type of a payload, also of a compressed one.
     static client_server_protocol::NetworkMessageType payloadType(const QByteArray &payload);

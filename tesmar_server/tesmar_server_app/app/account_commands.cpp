@@ -1,10 +1,10 @@
 #include "app/account_commands.h"
 
 #include "app/command_line_args.h"
-#include "dao/user_dao.h"
-#include "storage.h"
+#include "engine.h"
+#include "tesmar_user_name_input_validator.h"
+#include "users/user_engine.h"
 #include "validators/password_input_validator.h"
-#include "validators/user_name_input_validator.h"
 
 #include <QDateTime>
 #include <QDebug>
@@ -43,8 +43,8 @@ QByteArray readLineWithoutEcho(bool isTerminal)
 
 } // namespace
 
-AccountCommands::AccountCommands(Storage *storage)
-    : m_storage(storage)
+AccountCommands::AccountCommands(Engine *engine)
+    : m_engine(engine)
 {
 }
 
@@ -83,32 +83,28 @@ bool AccountCommands::isAcceptablePassword(const QString &userName, const QStrin
 
 bool AccountCommands::createAdministrator(const QString &userName, const QString &password)
 {
-    const InputValidationResult nameResult = UserNameInputValidator().validate(userName);
+    const InputValidationResult nameResult =
+        TesmarUserNameInputValidator(m_engine).validate(userName);
     if (!nameResult.isValid()) {
         qCritical().noquote() << QStringLiteral("Cannot create the administrator account %1: %2")
                                      .arg(userName, nameResult.message());
         return false;
     }
-    UserDao *userDao = m_storage->userDao();
-    if (!userDao->findUserByUserName(userName).isNull()) {
-        qCritical().noquote() << QStringLiteral("Cannot create the administrator account %1: "
-                                                "the account exists already.")
-                                     .arg(userName);
-        return false;
-    }
     if (!isAcceptablePassword(userName, password))
         return false;
+    UserEngine *userEngine = m_engine->userEngine();
     const qint64 now = QDateTime::currentMSecsSinceEpoch();
-    userDao->insertOrReplaceUser(User(userDao->nextUserId(), userName,
-                                      User::calculatePasswordHash(password), UserStatus::Active,
-                                      true, UserProperties(), now, now));
+    userEngine->createUser(User(userEngine->generateUserId(), userName,
+                                User::calculatePasswordHash(password), UserStatus::Active, true,
+                                UserProperties(), now, now));
     qInfo().noquote() << QStringLiteral("The administrator account %1 is created.").arg(userName);
     return true;
 }
 
 bool AccountCommands::setPassword(const QString &userName, const QString &password)
 {
-    const User user = m_storage->userDao()->findUserByUserName(userName);
+    UserEngine *userEngine = m_engine->userEngine();
+    const User user = userEngine->userByName(userName);
     if (user.isNull()) {
         qCritical().noquote()
             << QStringLiteral("Cannot set the password: there is no account %1.").arg(userName);
@@ -116,10 +112,10 @@ bool AccountCommands::setPassword(const QString &userName, const QString &passwo
     }
     if (!isAcceptablePassword(userName, password))
         return false;
-    m_storage->userDao()->insertOrReplaceUser(
-        User(user.userId(), user.userName(), User::calculatePasswordHash(password), user.status(),
-             user.isAdmin(), user.properties(), user.createdUtcMillis(),
-             QDateTime::currentMSecsSinceEpoch()));
+    userEngine->updateUser(User(user.userId(), user.userName(),
+                                User::calculatePasswordHash(password), user.status(),
+                                user.isAdmin(), user.properties(), user.createdUtcMillis(),
+                                QDateTime::currentMSecsSinceEpoch()));
     qInfo().noquote() << QStringLiteral("The password of the account %1 is set.").arg(userName);
     return true;
 }

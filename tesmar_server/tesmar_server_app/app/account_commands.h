@@ -2,7 +2,7 @@
 
 #include <QString>
 
-class Storage;
+class Engine;
 
 // The one-shot commands of the command line that create an administrator account and set an
 // account's password before the server runs. A failure is logged at critical level with its
@@ -10,9 +10,8 @@ class Storage;
 class AccountCommands
 {
 public:
-    // The storage is the one the engine works over; the commands run before anything listens
-    // to the engine.
-    explicit AccountCommands(Storage *storage);
+    // The commands run before anything listens to the engine.
+    explicit AccountCommands(Engine *engine);
 
     bool createAdministrator(const QString &userName, const QString &password);
     bool setPassword(const QString &userName, const QString &password);
@@ -24,5 +23,5 @@ public:
 private:
     static bool isAcceptablePassword(const QString &userName, const QString &password);
 
-    Storage *m_storage;
+    Engine *m_engine;
 };

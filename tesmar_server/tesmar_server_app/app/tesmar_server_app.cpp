@@ -190,7 +190,7 @@ bool TesmarServerApp::lockDatabase(const QString &databaseFilePath)
 
 bool TesmarServerApp::runAccountCommands()
 {
-    AccountCommands commands(m_storageCache);
+    AccountCommands commands(m_engine);
     QString password;
     const QString &adminName = m_commandLineArgs.createAdminUserName();
     if (!adminName.isEmpty() && (!AccountCommands::readPassword(adminName, &password) ||

@@ -57,7 +57,8 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::newRow("existing account")
             << QStringList{"--create-admin", "alice"} << kPassword
-            << "Cannot create the administrator account alice: the account exists already.";
+            << "Cannot create the administrator account alice: The \"alice\" username is already "
+               "taken";
         QTest::newRow("user name with a blank")
             << QStringList{"--create-admin", "bob smith"} << kPassword
             << "Cannot create the administrator account bob smith: ";
