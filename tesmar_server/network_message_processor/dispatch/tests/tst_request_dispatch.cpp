@@ -3,6 +3,7 @@
 #include "messages/permissions/set_basic_global_permissions_request.h"
 #include "messages/rooms/delete_room_request.h"
 #include "messages/server_administration/server_health_request.h"
+#include "messages/server_administration/user_self_registration_options_request.h"
 #include "tests/server_test_bed.h"
 #include "wire/response.h"
 
@@ -46,9 +47,8 @@ private slots:
             << "bob" << MessagePointer(new ServerHealthRequest(5))
             << int(NetworkMessageType::ServerErrorEvent) << adminRightsRequired << true;
         QTest::newRow("admin request by an admin, no handler yet")
-            << "alice"
-            << MessagePointer(new SetBasicGlobalPermissionsRequest(5, GlobalPermissions()))
-            << int(NetworkMessageType::ServerErrorEvent) << "Unhandled case: 238" << true;
+            << "alice" << MessagePointer(new UserSelfRegistrationOptionsRequest(5))
+            << int(NetworkMessageType::ServerErrorEvent) << "Unhandled case: 343" << true;
         QTest::newRow("watcher over a missing room")
             << "alice" << MessagePointer(new DeleteRoomRequest(5, 1))
             << int(NetworkMessageType::DeleteRoomResponse)
