@@ -18,7 +18,7 @@
 #include <memory>
 
 using namespace client_server_protocol;
-using directory_test::OptionsSpec;
+using directory_test::OptionsDraft;
 using directory_test::personLdif;
 using processor_test::kPassword;
 using processor_test::ServerTestBed;
@@ -81,33 +81,33 @@ private:
     QTcpServer m_silentDirectory;
     std::map<Setup, std::unique_ptr<ServerTestBed>> m_beds;
 
-    OptionsSpec spec(Setup setup) const
+    OptionsDraft draft(Setup setup) const
     {
-        OptionsSpec spec = directory_test::specFor(m_directory, m_directory.suffix());
+        OptionsDraft draft = directory_test::draftFor(m_directory, m_directory.suffix());
         // The logins alone change users here.
-        spec.isUserSyncEnabled = false;
-        spec.mapping = directory_test::fieldMapping(
+        draft.isUserSyncEnabled = false;
+        draft.mapping = directory_test::fieldMapping(
             {{UserPropertyKey::FirstName, QStringLiteral("givenName")}});
         switch (setup) {
         case Setup::Good:
             break;
         case Setup::WrongAdminPassword:
-            spec.adminPassword = kWrongAdminPassword;
+            draft.adminPassword = kWrongAdminPassword;
             break;
         case Setup::MissingBase:
-            spec.baseDn = QStringLiteral("ou=gone,") + m_directory.suffix();
+            draft.baseDn = QStringLiteral("ou=gone,") + m_directory.suffix();
             break;
         case Setup::DisconnectingSearch:
-            spec.baseDn = m_directory.disconnectingSearchBase();
+            draft.baseDn = m_directory.disconnectingSearchBase();
             break;
         case Setup::Unreachable:
-            spec.hostPort = HostPort(SlapdServer::host(), closedPort());
+            draft.hostPort = HostPort(SlapdServer::host(), closedPort());
             break;
         case Setup::Silent:
-            spec.hostPort = HostPort(SlapdServer::host(), m_silentDirectory.serverPort());
+            draft.hostPort = HostPort(SlapdServer::host(), m_silentDirectory.serverPort());
             break;
         }
-        return spec;
+        return draft;
     }
 
     // A running server of the setup, with the local-only user carol.
@@ -119,7 +119,7 @@ private:
             {
                 StorageImpl storage(bed->process().databasePath());
                 storage.serverPropertyDao()->insertOrReplaceServerProperty(
-                    ServerProperty::fromDirectoryServerOptions(spec(setup).options()));
+                    ServerProperty::fromDirectoryServerOptions(draft(setup).options()));
                 storage.userDao()->insertOrReplaceUser(
                     User(storage.userDao()->nextUserId(), QStringLiteral("carol"),
                          User::calculatePasswordHash(kPassword), UserStatus::Active, false,

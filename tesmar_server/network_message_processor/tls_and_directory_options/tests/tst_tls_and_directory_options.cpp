@@ -23,7 +23,7 @@
 #include <QtTest>
 
 using namespace client_server_protocol;
-using directory_test::OptionsSpec;
+using directory_test::OptionsDraft;
 using processor_test::ServerTestBed;
 using processor_test::take;
 using test_support::NativeTestClient;
@@ -145,32 +145,32 @@ private slots:
         QCOMPARE(readDirectoryOptions().toByteArray(),
                  withoutAdminPassword(DirectoryServerOptions::defaultOptions()).toByteArray());
 
-        OptionsSpec spec;
-        spec.hostPort = HostPort(QStringLiteral("ldap.example.org"), 636);
-        spec.isSslEnabled = true;
-        spec.adminDn = QStringLiteral("cn=admin,dc=example,dc=org");
-        spec.adminPassword = kAdminSecret;
-        spec.baseDn = QStringLiteral("ou=people,dc=example,dc=org");
-        spec.isEnabled = false;
-        spec.intervalMillis = 5000000000;
-        spec.mapping = directory_test::fieldMapping({{UserPropertyKey::LastName, "sn"}});
-        auto response = setDirectoryOptions(spec.options(), true);
+        OptionsDraft draft;
+        draft.hostPort = HostPort(QStringLiteral("ldap.example.org"), 636);
+        draft.isSslEnabled = true;
+        draft.adminDn = QStringLiteral("cn=admin,dc=example,dc=org");
+        draft.adminPassword = kAdminSecret;
+        draft.baseDn = QStringLiteral("ou=people,dc=example,dc=org");
+        draft.isEnabled = false;
+        draft.intervalMillis = 5000000000;
+        draft.mapping = directory_test::fieldMapping({{UserPropertyKey::LastName, "sn"}});
+        auto response = setDirectoryOptions(draft.options(), true);
         QVERIFY(response);
         QCOMPARE(response->error().errorCode(), ResponseErrorCode::NoError);
         QCOMPARE(readDirectoryOptions().toByteArray(),
-                 withoutAdminPassword(spec.options()).toByteArray());
+                 withoutAdminPassword(draft.options()).toByteArray());
         QVERIFY(isStoredEventually(ServerPropertyType::DirectoryServerOptions,
-                                   spec.options().toByteArray()));
+                                   draft.options().toByteArray()));
 
-        spec.adminDn = QStringLiteral("cn=other,dc=example,dc=org");
-        spec.userNameAttribute = QStringLiteral("cn");
-        const DirectoryServerOptions stored = spec.options();
-        spec.adminPassword = QStringLiteral("not used");
-        response = setDirectoryOptions(spec.options(), false);
+        draft.adminDn = QStringLiteral("cn=other,dc=example,dc=org");
+        draft.userNameAttribute = QStringLiteral("cn");
+        const DirectoryServerOptions stored = draft.options();
+        draft.adminPassword = QStringLiteral("not used");
+        response = setDirectoryOptions(draft.options(), false);
         QVERIFY(response);
         QCOMPARE(response->error().errorCode(), ResponseErrorCode::NoError);
         QCOMPARE(readDirectoryOptions().toByteArray(),
-                 withoutAdminPassword(spec.options()).toByteArray());
+                 withoutAdminPassword(draft.options()).toByteArray());
         QVERIFY(
             isStoredEventually(ServerPropertyType::DirectoryServerOptions, stored.toByteArray()));
 
@@ -280,24 +280,24 @@ private slots:
     {
         QTcpServer silentDirectory;
         QVERIFY(silentDirectory.listen(QHostAddress::LocalHost));
-        OptionsSpec spec;
-        spec.hostPort = HostPort(QStringLiteral("127.0.0.1"), silentDirectory.serverPort());
-        spec.adminDn = QStringLiteral("cn=admin,dc=example,dc=org");
-        spec.baseDn = QStringLiteral("dc=example,dc=org");
-        spec.adminPassword = kAdminSecret;
-        spec.isUserSyncEnabled = false;
+        OptionsDraft draft;
+        draft.hostPort = HostPort(QStringLiteral("127.0.0.1"), silentDirectory.serverPort());
+        draft.adminDn = QStringLiteral("cn=admin,dc=example,dc=org");
+        draft.baseDn = QStringLiteral("dc=example,dc=org");
+        draft.adminPassword = kAdminSecret;
+        draft.isUserSyncEnabled = false;
         auto admin = m_bed.login(QStringLiteral("admin"));
         QVERIFY(admin);
         m_admin = std::move(admin);
-        QVERIFY(setDirectoryOptions(spec.options(), true));
+        QVERIFY(setDirectoryOptions(draft.options(), true));
 
         auto user = m_bed.connect();
         QVERIFY(user);
         user->send(LoginRequest(user->nextRequestId(), QStringLiteral("dave"), kPassPhrase,
                                 ClientType::LinuxDesktop, QString(), false));
         QVERIFY(silentDirectory.waitForNewConnection(30000));
-        spec.baseDn = QStringLiteral("ou=people,dc=example,dc=org");
-        QVERIFY(setDirectoryOptions(spec.options(), false));
+        draft.baseDn = QStringLiteral("ou=people,dc=example,dc=org");
+        QVERIFY(setDirectoryOptions(draft.options(), false));
         const auto response = take<LoginResponse>(*user, NetworkMessageType::LoginResponse);
         QVERIFY(response);
         QCOMPARE(response->status(),

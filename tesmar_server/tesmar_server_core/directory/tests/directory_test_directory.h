@@ -15,14 +15,14 @@
 namespace directory_test {
 
 // Options for the directory server, bound as its root.
-inline OptionsSpec specFor(const test_support::SlapdServer &directory, const QString &baseDn)
+inline OptionsDraft draftFor(const test_support::SlapdServer &directory, const QString &baseDn)
 {
-    OptionsSpec spec;
-    spec.hostPort = HostPort(test_support::SlapdServer::host(), directory.port());
-    spec.adminDn = directory.rootDn();
-    spec.adminPassword = directory.rootPassword();
-    spec.baseDn = baseDn;
-    return spec;
+    OptionsDraft draft;
+    draft.hostPort = HostPort(test_support::SlapdServer::host(), directory.port());
+    draft.adminDn = directory.rootDn();
+    draft.adminPassword = directory.rootPassword();
+    draft.baseDn = baseDn;
+    return draft;
 }
 
 // An inetOrgPerson entry under the base.

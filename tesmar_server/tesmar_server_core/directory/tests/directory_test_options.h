@@ -25,7 +25,7 @@ fieldMapping(std::initializer_list<std::pair<UserPropertyKey, QString>> names)
 }
 
 // Directory options with the fields the tests change; login and synchronisation enabled.
-struct OptionsSpec {
+struct OptionsDraft {
     HostPort hostPort;
     bool isSslEnabled = false;
     QString adminDn;

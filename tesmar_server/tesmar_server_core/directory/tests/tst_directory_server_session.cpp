@@ -82,11 +82,11 @@ private slots:
         QFETCH(LdapClientState, finalState);
         QFETCH(QStringList, logLines);
         engine_test::TestEngine engine;
-        directory_test::OptionsSpec spec =
-            directory_test::specFor(m_directory, m_directory.suffix());
-        spec.hostPort = HostPort(SlapdServer::host(), quint16(port));
-        spec.isSslEnabled = useTls;
-        engine.engine()->serverPropertyEngine()->setDirectoryServerOptions(spec.options());
+        directory_test::OptionsDraft draft =
+            directory_test::draftFor(m_directory, m_directory.suffix());
+        draft.hostPort = HostPort(SlapdServer::host(), quint16(port));
+        draft.isSslEnabled = useTls;
+        engine.engine()->serverPropertyEngine()->setDirectoryServerOptions(draft.options());
         LogCapture log;
 
         DirectoryServerSession session(engine.engine(), m_directory.rootDn(), password, nullptr);

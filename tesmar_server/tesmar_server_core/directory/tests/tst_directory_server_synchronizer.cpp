@@ -16,7 +16,7 @@
 #include <limits>
 
 using directory_test::fieldMapping;
-using directory_test::OptionsSpec;
+using directory_test::OptionsDraft;
 using directory_test::personLdif;
 using test_support::LogCapture;
 using test_support::SlapdServer;
@@ -88,22 +88,22 @@ private:
         return baseDn;
     }
 
-    OptionsSpec specFor(const QString &baseDn) const
+    OptionsDraft draftFor(const QString &baseDn) const
     {
-        OptionsSpec spec = directory_test::specFor(m_directory, baseDn);
-        spec.mapping =
+        OptionsDraft draft = directory_test::draftFor(m_directory, baseDn);
+        draft.mapping =
             fieldMapping({{UserPropertyKey::FirstName, QStringLiteral("givenName")},
                           {UserPropertyKey::LastName, QStringLiteral("sn")},
                           {UserPropertyKey::DateOfBirth, QStringLiteral("description")},
                           {UserPropertyKey::PhoneNumbers, QStringLiteral("telephoneNumber")},
                           {UserPropertyKey::EmailAddresses, QStringLiteral("mail")},
                           {UserPropertyKey::UserAvatar, QStringLiteral("jpegPhoto")}});
-        return spec;
+        return draft;
     }
 
-    void setOptions(const OptionsSpec &spec)
+    void setOptions(const OptionsDraft &draft)
     {
-        engine()->serverPropertyEngine()->setDirectoryServerOptions(spec.options());
+        engine()->serverPropertyEngine()->setDirectoryServerOptions(draft.options());
     }
 
     void createSynchronizer()
@@ -146,7 +146,7 @@ private:
         const QString baseDn = addPeople();
         if (baseDn.isEmpty())
             return QString();
-        setOptions(specFor(baseDn));
+        setOptions(draftFor(baseDn));
         createSynchronizer();
         if (!waitUntil([this] { return users()->allUsers().size() == 3; }) || !waitForRunEnd())
             return QString();
@@ -159,7 +159,7 @@ private:
 
     void searchEnd(SearchEnd end, const QString &baseDn)
     {
-        OptionsSpec spec = specFor(baseDn);
+        OptionsDraft draft = draftFor(baseDn);
         switch (end) {
         case SearchEnd::TimeLimit:
             // Reached by the search after at most some of the people.
@@ -169,16 +169,16 @@ private:
                                             .arg(baseDn)));
             return;
         case SearchEnd::Disconnect:
-            spec.baseDn = m_directory.disconnectingSearchBase();
+            draft.baseDn = m_directory.disconnectingSearchBase();
             break;
         case SearchEnd::MissingBase:
-            spec.baseDn = QStringLiteral("ou=gone,") + baseDn;
+            draft.baseDn = QStringLiteral("ou=gone,") + baseDn;
             break;
         case SearchEnd::NoUserEntry:
-            spec.userNameAttribute = QStringLiteral("employeeNumber");
+            draft.userNameAttribute = QStringLiteral("employeeNumber");
             break;
         }
-        setOptions(spec);
+        setOptions(draft);
     }
 
 private slots:
@@ -200,7 +200,7 @@ private slots:
                          QStringLiteral("local-hash"), UserStatus::Active, false, UserProperties(),
                          1000, 1000);
         users()->createUser(local);
-        setOptions(specFor(baseDn));
+        setOptions(draftFor(baseDn));
         LogCapture log;
 
         createSynchronizer();
@@ -251,7 +251,7 @@ private slots:
         const QStringList lastNames =
             directory_test::valuesInDirectoryOrder(m_directory, baseDn, QStringLiteral("sn"));
         QCOMPARE(lastNames.size(), 2);
-        setOptions(specFor(baseDn));
+        setOptions(draftFor(baseDn));
         createSynchronizer();
         LogCapture log;
 
@@ -354,9 +354,9 @@ private slots:
     {
         const QString baseDn = addPeople();
         QVERIFY(!baseDn.isEmpty());
-        OptionsSpec spec = specFor(baseDn);
-        spec.adminPassword = wrongAdminPassword;
-        setOptions(spec);
+        OptionsDraft draft = draftFor(baseDn);
+        draft.adminPassword = wrongAdminPassword;
+        setOptions(draft);
         LogCapture log;
 
         createSynchronizer();
@@ -390,9 +390,9 @@ private slots:
     {
         QFETCH(qint64, configured);
         QFETCH(qint64, expected);
-        OptionsSpec spec = specFor(QStringLiteral("ou=nobody,") + m_directory.suffix());
-        spec.intervalMillis = configured;
-        setOptions(spec);
+        OptionsDraft draft = draftFor(QStringLiteral("ou=nobody,") + m_directory.suffix());
+        draft.intervalMillis = configured;
+        setOptions(draft);
 
         createSynchronizer();
         GreenTimer *timer = synchronizationTimer();
@@ -407,15 +407,15 @@ private slots:
     {
         const QString baseDn = addPeople();
         QVERIFY(!baseDn.isEmpty());
-        OptionsSpec spec = specFor(baseDn);
-        setOptions(spec);
+        OptionsDraft draft = draftFor(baseDn);
+        setOptions(draft);
         createSynchronizer();
         m_synchronizer->restartSynchronization();
         QPointer<DirectoryServerSession> running = session();
         QVERIFY(!running.isNull());
 
-        spec.isUserSyncEnabled = false;
-        setOptions(spec);
+        draft.isUserSyncEnabled = false;
+        setOptions(draft);
 
         QVERIFY(waitUntil([&] { return running.isNull(); }));
         GreenTimer *timer = synchronizationTimer();
@@ -424,8 +424,8 @@ private slots:
         QVERIFY(session() == nullptr);
         QCOMPARE(users()->allUsers().size(), 0);
 
-        spec.isUserSyncEnabled = true;
-        setOptions(spec);
+        draft.isUserSyncEnabled = true;
+        setOptions(draft);
         QVERIFY(session() != nullptr);
         QVERIFY(timer->isActive());
         QVERIFY(waitUntil([this] { return users()->allUsers().size() == 3; }));
@@ -455,7 +455,7 @@ private slots:
         Engine *serverEngine = server.testEngine().engine();
         QCOMPARE(server.server().findChildren<DirectoryServerSynchronizer *>().size(), 1);
 
-        serverEngine->serverPropertyEngine()->setDirectoryServerOptions(specFor(baseDn).options());
+        serverEngine->serverPropertyEngine()->setDirectoryServerOptions(draftFor(baseDn).options());
 
         QVERIFY(waitUntil([&] { return serverEngine->userEngine()->allUsers().size() == 3; }));
         QVERIFY(serverEngine->userEngine()

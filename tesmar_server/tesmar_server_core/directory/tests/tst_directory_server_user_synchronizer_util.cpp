@@ -95,9 +95,9 @@ private:
 
     void setMapping(const DirectoryFieldMapping &mapping)
     {
-        directory_test::OptionsSpec spec;
-        spec.mapping = mapping;
-        engine()->serverPropertyEngine()->setDirectoryServerOptions(spec.options());
+        directory_test::OptionsDraft draft;
+        draft.mapping = mapping;
+        engine()->serverPropertyEngine()->setDirectoryServerOptions(draft.options());
     }
 
     User addLocalUser(const QString &userName, const UserProperties &properties,
@@ -190,14 +190,14 @@ private slots:
 
     void requestsUserNameThenMappedAttributesInKeyOrder()
     {
-        directory_test::OptionsSpec spec;
-        spec.userNameAttribute = QStringLiteral("sAMAccountName");
-        spec.mapping = fieldMapping({{UserPropertyKey::UserAvatar, QStringLiteral("jpegPhoto")},
-                                     {UserPropertyKey::EmailAddresses, QStringLiteral("mail")},
-                                     {UserPropertyKey::Nickname, QStringLiteral("cn")},
-                                     {UserPropertyKey::FirstName, QStringLiteral("cn")},
-                                     {UserPropertyKey::Title, QString()}});
-        engine()->serverPropertyEngine()->setDirectoryServerOptions(spec.options());
+        directory_test::OptionsDraft draft;
+        draft.userNameAttribute = QStringLiteral("sAMAccountName");
+        draft.mapping = fieldMapping({{UserPropertyKey::UserAvatar, QStringLiteral("jpegPhoto")},
+                                      {UserPropertyKey::EmailAddresses, QStringLiteral("mail")},
+                                      {UserPropertyKey::Nickname, QStringLiteral("cn")},
+                                      {UserPropertyKey::FirstName, QStringLiteral("cn")},
+                                      {UserPropertyKey::Title, QString()}});
+        engine()->serverPropertyEngine()->setDirectoryServerOptions(draft.options());
 
         QCOMPARE(DirectoryServerUserSynchronizerUtil::attributesToRequest(engine()),
                  QStringList({"sAMAccountName", "cn", "cn", "mail", "jpegPhoto"}));
