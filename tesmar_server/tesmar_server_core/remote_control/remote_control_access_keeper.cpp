@@ -18,7 +18,9 @@ RemoteControlAccessKeeper::RemoteControlAccessKeeper(ServerContext *server,
     connect(
         pool, &UserSessionPool::userSessionCreated, this,
         [this](UserSession *userSession) {
-            if (userSession->userSessionId() == m_ownerUserSessionId)
+            // Nothing to repeat: most keepers grant nothing, so no call is queued for them.
+            if (m_enabledUserIdsByRoomId.isEmpty() ||
+                userSession->userSessionId() == m_ownerUserSessionId)
                 return;
             // After the code that made the session is done with it.
             QMetaObject::invokeMethod(
