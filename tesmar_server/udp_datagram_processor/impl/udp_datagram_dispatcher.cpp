@@ -27,6 +27,7 @@ void UdpDatagramDispatcher::setUserToRoomRelations(const UserToRoomRelationSet &
 void UdpDatagramDispatcher::candidateUdpConnections(const FlatSet<qint64> &roomIds)
 {
     m_candidates.clear();
+    m_taken.clear();
     for (qint64 roomId : roomIds) {
         const auto room = m_roomIdToUserIds.constFind(roomId);
         if (room == m_roomIdToUserIds.cend())
@@ -35,8 +36,7 @@ void UdpDatagramDispatcher::candidateUdpConnections(const FlatSet<qint64> &roomI
             auto [it, end] = m_udpConnectionPool.udpConnectionsByUserId(userId);
             for (; it != end; ++it) {
                 UdpConnection *connection = it.value();
-                if (std::find(m_candidates.cbegin(), m_candidates.cend(), connection) ==
-                    m_candidates.cend())
+                if (m_taken.insert(connection).second)
                     m_candidates.push_back(connection);
             }
         }

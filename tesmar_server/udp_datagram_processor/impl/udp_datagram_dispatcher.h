@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QtGlobal>
 
+#include <unordered_set>
 #include <vector>
 
 namespace udp_datagram_processor_impl {
@@ -38,6 +39,8 @@ private:
     const UdpConnectionPool &m_udpConnectionPool;
     QHash<qint64, FlatSet<qint64>> m_roomIdToUserIds;
     std::vector<UdpConnection *> m_candidates;
+    // The candidates already taken, kept between calls for its buckets.
+    std::unordered_set<const UdpConnection *> m_taken;
     std::vector<UdpConnection *> m_recipients;
 };
 
