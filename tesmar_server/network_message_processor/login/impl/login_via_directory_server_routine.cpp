@@ -198,13 +198,14 @@ void LoginViaDirectoryServerRoutine::synchronizeUserAndLogInLocally(const QStrin
                      m_request.clientDeviceToken(),
                      m_request.isClientSignedByProductionCertificate()),
         m_context);
-    // The local routine answers later: this routine stays until it has passed the answer on.
+    // The local routine may answer later: this routine stays until it has passed the answer on.
     connect(localRoutine, &LoginViaLocalDatabaseRoutine::done, this,
             [this](const LoginResponse &response, UserSession *session) {
                 deleteLater();
                 emit done(response, session);
             });
-    localRoutine->startAndDeleteLater();
+    // The directory's bind proved the password, and the thread pool matched it to this hash.
+    localRoutine->startWithCheckedPasswordHashAndDeleteLater(passwordHash);
 }
 
 void LoginViaDirectoryServerRoutine::onEngineEvent(const EngineEvent &engineEvent)

@@ -29,6 +29,12 @@ void LoginViaLocalDatabaseRoutine::startAndDeleteLater()
     checkUser();
 }
 
+void LoginViaLocalDatabaseRoutine::startWithCheckedPasswordHashAndDeleteLater(
+    const QString &checkedPasswordHash)
+{
+    onPasswordChecked(checkedPasswordHash, true);
+}
+
 User LoginViaLocalDatabaseRoutine::activeUser()
 {
     const User user = m_context->engine()->userEngine()->userByName(m_request.userName());

@@ -27,6 +27,9 @@ public:
                                  TesmarServer *context);
 
     void startAndDeleteLater();
+    // For a password already proved elsewhere against the given stored hash: the key
+    // derivation is not run again unless the stored hash is no longer that one.
+    void startWithCheckedPasswordHashAndDeleteLater(const QString &checkedPasswordHash);
 
 signals:
     // The session is null unless the status is Success.
