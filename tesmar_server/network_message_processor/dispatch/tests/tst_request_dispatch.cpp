@@ -1,9 +1,9 @@
 #include "messages/connection/handshake_response.h"
 #include "messages/connection/server_error_event.h"
+#include "messages/invitations/send_invite_request.h"
 #include "messages/permissions/set_basic_global_permissions_request.h"
 #include "messages/rooms/delete_room_request.h"
 #include "messages/server_administration/server_health_request.h"
-#include "messages/server_administration/user_self_registration_options_request.h"
 #include "tests/server_test_bed.h"
 #include "wire/response.h"
 
@@ -46,9 +46,9 @@ private slots:
         QTest::newRow("admin request by a user, no error response")
             << "bob" << MessagePointer(new ServerHealthRequest(5))
             << int(NetworkMessageType::ServerErrorEvent) << adminRightsRequired << true;
-        QTest::newRow("admin request by an admin, no handler yet")
-            << "alice" << MessagePointer(new UserSelfRegistrationOptionsRequest(5))
-            << int(NetworkMessageType::ServerErrorEvent) << "Unhandled case: 343" << true;
+        QTest::newRow("granted request without a handler")
+            << "alice" << MessagePointer(new SendInviteRequest(5, 1, 2))
+            << int(NetworkMessageType::ServerErrorEvent) << "Unhandled case: 248" << true;
         QTest::newRow("watcher over a missing room")
             << "alice" << MessagePointer(new DeleteRoomRequest(5, 1))
             << int(NetworkMessageType::DeleteRoomResponse)

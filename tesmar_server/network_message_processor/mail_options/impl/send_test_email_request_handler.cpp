@@ -1,9 +1,7 @@
 #include "mail_options/impl/send_test_email_request_handler.h"
 
-#include "client/smtp_client.h"
 #include "engine.h"
-#include "mail/mail_message.h"
-#include "mail_options/impl/smtp_client_config_of.h"
+#include "mail_options/impl/send_one_mail.h"
 #include "messages/notifications/send_test_email_response.h"
 #include "server/tesmar_server.h"
 #include "server_properties/server_property_engine.h"
@@ -27,10 +25,8 @@ void SendTestEmailRequestHandler::process()
                               QStringLiteral("If you receive this message, it means that SMTP for "
                                              "Tesmar server settings are correct."),
                               0);
-    SmtpClient *client = createSmtpClient(smtpClientConfigOf(smtp), QString(), this);
-    connect(client, &SmtpClient::mailMessageSendingFinished, this,
-            &SendTestEmailRequestHandler::onMailMessageSendingFinished);
-    if (!client->send(message, QString()))
+    if (!sendOneMail(smtp, message, this,
+                     &SendTestEmailRequestHandler::onMailMessageSendingFinished))
         answer(QStringLiteral("SmtpClient::send failed"));
 }
 

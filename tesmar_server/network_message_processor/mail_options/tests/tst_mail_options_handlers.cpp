@@ -4,20 +4,16 @@
 #include "messages/server_administration/set_smtp_server_options_response.h"
 #include "messages/server_administration/smtp_server_options_request.h"
 #include "messages/server_administration/smtp_server_options_response.h"
-#include "smtp_test_server.h"
-#include "test_certificates.h"
 #include "tests/fan_out_processor_bed.h"
 #include "tests/server_test_bed.h"
+#include "tests/trusted_smtp_test_server.h"
 
-#include <QTemporaryDir>
 #include <QtTest>
 
 using namespace client_server_protocol;
 using processor_test::ask;
 using processor_test::errorText;
-using test_support::ScopedTrustedCaCertificates;
 using test_support::SmtpTestServer;
-using test_support::TestCertificates;
 
 namespace {
 
@@ -41,12 +37,7 @@ class TestMailOptionsHandlers : public QObject
 private slots:
     void initTestCase()
     {
-        QVERIFY(m_folder.isValid());
-        QVERIFY(m_certificates.create(m_folder.path()));
-        QVERIFY(m_smtp.start({SmtpTestServer::Mode::StartTls, m_certificates.certificatePath(),
-                              m_certificates.keyPath(), kSmtpUserName, kSmtpPassword}));
-        m_trust = std::make_unique<ScopedTrustedCaCertificates>(
-            QList<QSslCertificate>{m_certificates.caCertificate()});
+        QVERIFY(m_smtp.start(kSmtpUserName, kSmtpPassword));
         m_bed.addUser(1, QStringLiteral("alice"), true);
         m_admin = m_bed.connectClient(m_bed.createSession(1));
         QVERIFY(m_admin.connection);
@@ -115,10 +106,7 @@ private slots:
     }
 
 private:
-    QTemporaryDir m_folder;
-    TestCertificates m_certificates;
-    SmtpTestServer m_smtp;
-    std::unique_ptr<ScopedTrustedCaCertificates> m_trust;
+    processor_test::TrustedSmtpTestServer m_smtp;
     processor_test::FanOutProcessorBed m_bed;
     server_core_test::TestClient m_admin;
 };

@@ -1,6 +1,7 @@
 #include "user_accounts/impl/create_user_request_handler.h"
 
 #include "engine.h"
+#include "handlers/created_user_check.h"
 #include "messages/user_administration/create_user_response.h"
 #include "records/user.h"
 #include "records/user_list_util.h"
@@ -38,13 +39,11 @@ std::unique_ptr<Response> CreateUserRequestHandler::handle()
     UserEngine *userEngine = engine->userEngine();
     const qint64 userId = userEngine->generateUserId();
     const qint64 now = QDateTime::currentMSecsSinceEpoch();
-    userEngine->createUser(User(userId, m_request.userName(),
-                                User::calculatePasswordHash(m_request.password()),
-                                UserStatus::Active, false, m_request.userProperties(), now, now));
-    // A user the store already had under the id is not the one asked for.
+    const User user(userId, m_request.userName(), User::calculatePasswordHash(m_request.password()),
+                    UserStatus::Active, false, m_request.userProperties(), now, now);
+    userEngine->createUser(user);
     QList<User> created{userEngine->userById(userId)};
-    if (created.constFirst().isNull() || created.constFirst().userName() != m_request.userName() ||
-        created.constFirst().createdUtcMillis() != now) {
+    if (!isCreatedUser(created.constFirst(), user)) {
         return std::make_unique<CreateUserResponse>(
             requestId, ResponseError(QStringLiteral("Cannot create user")), User());
     }
