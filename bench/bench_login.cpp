@@ -4,14 +4,19 @@
 // BM_BareTlsHandshakes only completes the TLS handshake, BM_Logins then sends HandshakeRequest
 // and LoginRequest (each user once per iteration) and waits for a successful LoginResponse.
 // Both report their rate; the ratio of logins to bare TLS handshakes is printed at the end.
+// Each runs against two servers: one with the self-signed certificate the server makes itself
+// (a 4096-bit RSA key) and one with an administrator's certificate on a P-256 EC key.
 
 #include "app/tesmar_server_app.h"
 #include "bench_support.h"
+#include "dao/server_property_dao.h"
 #include "dao/user_dao.h"
 #include "messages/connection/handshake_request.h"
 #include "messages/connection/login_request.h"
 #include "messages/connection/login_response.h"
 #include "open_file_limit.h"
+#include "options/server_ssl_options.h"
+#include "records/server_property.h"
 #include "records/user.h"
 #include "storage_impl.h"
 #include "util/host_port.h"
@@ -48,6 +53,10 @@ constexpr int kTimeoutMillis = 120000;
 const QString kPassword = QStringLiteral("Bench-Login-Pw-42!");
 
 enum class Mode { BareTls, Login };
+enum class Identity { SelfSignedRsa4096, AdministratorEcP256 };
+constexpr int kIdentityCount = 2;
+const char *const kIdentityNames[kIdentityCount] = {"self-signed RSA-4096",
+                                                    "administrator's EC P-256"};
 
 struct Counters {
     std::atomic<int> done{0};
@@ -200,7 +209,7 @@ void BenchClient::finish(bool isSuccess)
 class LoginBench
 {
 public:
-    LoginBench();
+    explicit LoginBench(Identity identity);
 
     bool isReady() const { return m_port != 0; }
 
@@ -235,10 +244,12 @@ public:
     }
 
 private:
-    void startServer()
+    void startServer(Identity identity)
     {
         const QString storageDir = m_folder.path() + QStringLiteral("/storage");
         if (!writeUsers(storageDir))
+            return;
+        if (identity == Identity::AdministratorEcP256 && !writeEcCertificate(storageDir))
             return;
         const QString logPath = m_folder.path() + QStringLiteral("/server.log");
         m_server.setProcessChannelMode(QProcess::MergedChannels);
@@ -277,6 +288,37 @@ private:
         return true;
     }
 
+    // A self-signed certificate on a new P-256 key, stored as the administrator's TLS options.
+    bool writeEcCertificate(const QString &storageDir)
+    {
+        const QString keyPath = m_folder.path() + QStringLiteral("/key.pem");
+        const QString certificatePath = m_folder.path() + QStringLiteral("/certificate.pem");
+        QProcess openssl;
+        openssl.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        openssl.start(QStringLiteral("openssl"),
+                      {QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"),
+                       QStringLiteral("ec"), QStringLiteral("-pkeyopt"),
+                       QStringLiteral("ec_paramgen_curve:prime256v1"), QStringLiteral("-nodes"),
+                       QStringLiteral("-subj"), QStringLiteral("/CN=127.0.0.1"),
+                       QStringLiteral("-days"), QStringLiteral("2"), QStringLiteral("-keyout"),
+                       keyPath, QStringLiteral("-out"), certificatePath});
+        if (!openssl.waitForFinished(60000) || openssl.exitStatus() != QProcess::NormalExit ||
+            openssl.exitCode() != 0) {
+            std::fprintf(stderr, "openssl could not make the EC certificate\n");
+            return false;
+        }
+        QFile key(keyPath);
+        QFile certificate(certificatePath);
+        if (!key.open(QIODevice::ReadOnly) || !certificate.open(QIODevice::ReadOnly))
+            return false;
+        StorageImpl storage(storageDir + QLatin1Char('/') + TesmarServerApp::databaseFileName);
+        storage.serverPropertyDao()->insertOrReplaceServerProperty(
+            ServerProperty::fromServerSslOptions(
+                ServerSslOptions(true, QString::fromUtf8(certificate.readAll()),
+                                 QString::fromUtf8(key.readAll()), QString())));
+        return true;
+    }
+
     quint16 waitForPort(const QString &logPath)
     {
         static const QRegularExpression listening(QStringLiteral("Listening on [^\\s]+:(\\d+)"));
@@ -302,18 +344,22 @@ private:
     std::vector<ClientGroup *> m_groups;
 };
 
-LoginBench::LoginBench()
+LoginBench::LoginBench(Identity identity)
 {
-    startServer();
+    startServer(identity);
 }
 
-LoginBench *theBench = nullptr;
-std::vector<double> bareTlsRates;
-std::vector<double> loginRates;
+LoginBench *theBenches[kIdentityCount] = {};
+std::vector<double> bareTlsRates[kIdentityCount];
+std::vector<double> loginRates[kIdentityCount];
 
+// The benchmark's argument is the server's identity.
 void runClients(benchmark::State &state, Mode mode, std::vector<double> *rates)
 {
-    LoginBench *bench = theBench;
+    const int identity = int(state.range(0));
+    state.SetLabel(kIdentityNames[identity]);
+    rates += identity;
+    LoginBench *bench = theBenches[identity];
     if (!bench->isReady()) {
         state.SkipWithError("the server program did not start");
         return;
@@ -332,9 +378,10 @@ void runClients(benchmark::State &state, Mode mode, std::vector<double> *rates)
 
 void BM_BareTlsHandshakes(benchmark::State &state)
 {
-    runClients(state, Mode::BareTls, &bareTlsRates);
+    runClients(state, Mode::BareTls, bareTlsRates);
 }
 BENCHMARK(BM_BareTlsHandshakes)
+    ->DenseRange(0, kIdentityCount - 1)
     ->UseManualTime()
     ->Iterations(1)
     ->Repetitions(5)
@@ -342,9 +389,14 @@ BENCHMARK(BM_BareTlsHandshakes)
 
 void BM_Logins(benchmark::State &state)
 {
-    runClients(state, Mode::Login, &loginRates);
+    runClients(state, Mode::Login, loginRates);
 }
-BENCHMARK(BM_Logins)->UseManualTime()->Iterations(1)->Repetitions(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Logins)
+    ->DenseRange(0, kIdentityCount - 1)
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Repetitions(5)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 
@@ -352,15 +404,19 @@ int main(int argc, char *argv[])
 {
     bench_support::raiseOpenFileLimit();
     QCoreApplication application(argc, argv);
-    LoginBench bench;
-    theBench = &bench;
+    LoginBench selfSigned(Identity::SelfSignedRsa4096);
+    LoginBench administrator(Identity::AdministratorEcP256);
+    theBenches[int(Identity::SelfSignedRsa4096)] = &selfSigned;
+    theBenches[int(Identity::AdministratorEcP256)] = &administrator;
     const int result = bench_support::runInterleavedBenchmarks(argc, argv);
-    if (!bareTlsRates.empty() && !loginRates.empty()) {
-        const double bareTls = bench_support::median(bareTlsRates);
-        const double logins = bench_support::median(loginRates);
-        std::printf("%d clients, medians: %.0f bare TLS handshakes/s, %.0f logins/s "
+    for (int identity = 0; identity < kIdentityCount; ++identity) {
+        if (bareTlsRates[identity].empty() || loginRates[identity].empty())
+            continue;
+        const double bareTls = bench_support::median(bareTlsRates[identity]);
+        const double logins = bench_support::median(loginRates[identity]);
+        std::printf("%s, %d clients, medians: %.0f bare TLS handshakes/s, %.0f logins/s "
                     "(TLS, handshake and login), ratio %.2f\n",
-                    kClients, bareTls, logins, logins / bareTls);
+                    kIdentityNames[identity], kClients, bareTls, logins, logins / bareTls);
     }
     return result;
 }

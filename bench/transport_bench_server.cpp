@@ -59,6 +59,7 @@ int main(int argc, char **argv)
 
     TlsHandshakeRelay relay;
     const bool isTlsOnMainThread = application.arguments().contains("--tls-on-main-thread");
+    listener.setServerEncryptionDeferred(!isTlsOnMainThread);
     QObject::connect(&listener, &TcpListener::newConnection, &pool, [&](QTcpSocket *socket) {
         if (!isTlsOnMainThread) {
             relay.relay(socket);

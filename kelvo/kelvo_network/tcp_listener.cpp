@@ -46,6 +46,11 @@ TcpListener::TcpListener(const HostPort &hostPort, const QSslCertificate &certif
                ". Waiting for incoming connections.";
 }
 
+void TcpListener::setServerEncryptionDeferred(bool isDeferred)
+{
+    m_isServerEncryptionDeferred = isDeferred;
+}
+
 void TcpListener::incomingConnection(qintptr socketDescriptor)
 {
     QTcpSocket *socket;
@@ -65,7 +70,8 @@ void TcpListener::incomingConnection(qintptr socketDescriptor)
     }
     if (sslSocket != nullptr) {
         sslSocket->setSslConfiguration(m_sslConfiguration);
-        sslSocket->startServerEncryption();
+        if (!m_isServerEncryptionDeferred)
+            sslSocket->startServerEncryption();
     }
     emit newConnection(socket);
 }

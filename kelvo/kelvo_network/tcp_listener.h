@@ -21,6 +21,12 @@ public:
     TcpListener(const HostPort &hostPort, const QSslCertificate &certificate,
                 const QSslKey &privateKey, QObject *parent = nullptr);
 
+    // Deferred, the TLS socket comes set up but not started: the owner calls
+    // startServerEncryption() on the thread the socket is to live on. That call builds the
+    // connection's TLS context, a good part of a handshake's work, so that a busy listener's
+    // thread is spared it.
+    void setServerEncryptionDeferred(bool isDeferred);
+
 signals:
     // The socket has no parent; the receiver takes ownership.
     void newConnection(QTcpSocket *socket);
@@ -32,4 +38,5 @@ private:
     const QSslCertificate m_certificate;
     const QSslKey m_privateKey;
     QSslConfiguration m_sslConfiguration;
+    bool m_isServerEncryptionDeferred = false;
 };

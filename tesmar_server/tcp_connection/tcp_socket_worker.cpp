@@ -98,11 +98,15 @@ void TcpSocketWorker::start()
 
     // Bytes that arrived while the socket was being classified raise no further readyRead;
     // a peer that left meanwhile raises no further disconnected.
-    singleShot(0, [this] {
-        onSocketReadyRead();
-        if (m_socket->state() == QAbstractSocket::UnconnectedState)
-            onSocketDisconnectedFromHost();
-    });
+    // Queued, not on a coarse timer: the peer's first message is often already here.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            onSocketReadyRead();
+            if (m_socket->state() == QAbstractSocket::UnconnectedState)
+                onSocketDisconnectedFromHost();
+        },
+        Qt::QueuedConnection);
 }
 
 void TcpSocketWorker::onSocketReadyRead()

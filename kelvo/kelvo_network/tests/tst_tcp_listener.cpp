@@ -73,11 +73,20 @@ private slots:
         QVERIFY(!m_identity.isNull());
     }
 
+    void handshakeWithFrameworkClient_data()
+    {
+        QTest::addColumn<bool>("isEncryptionDeferred");
+        QTest::newRow("started by the listener") << false;
+        QTest::newRow("started by the receiver") << true;
+    }
+
     void handshakeWithFrameworkClient()
     {
+        QFETCH(bool, isEncryptionDeferred);
         LogCapture capture;
         TcpListener listener(HostPort("127.0.0.1", 0), m_identity.certificate(),
                              m_identity.privateKey());
+        listener.setServerEncryptionDeferred(isEncryptionDeferred);
         QVERIFY(listener.isListening());
         const quint16 port = listener.serverPort();
         QVERIFY(port != 0);
@@ -96,8 +105,12 @@ private slots:
         QVERIFY(socket->parent() == nullptr);
         auto *sslSocket = qobject_cast<QSslSocket *>(socket.get());
         QVERIFY(sslSocket != nullptr);
-        QCOMPARE(sslSocket->mode(), QSslSocket::SslServerMode);
         QVERIFY(hasLogger(sslSocket));
+        if (isEncryptionDeferred) {
+            QCOMPARE(sslSocket->mode(), QSslSocket::UnencryptedMode);
+            sslSocket->startServerEncryption();
+        }
+        QCOMPARE(sslSocket->mode(), QSslSocket::SslServerMode);
 
         QTRY_VERIFY_WITH_TIMEOUT(client.isEncrypted(), 30000);
         QCOMPARE(client.peerCertificate(), m_identity.certificate());

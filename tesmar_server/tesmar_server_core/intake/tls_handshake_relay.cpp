@@ -30,7 +30,7 @@ TlsHandshakeRelay::~TlsHandshakeRelay()
 void TlsHandshakeRelay::relay(QTcpSocket *socket)
 {
     auto *sslSocket = qobject_cast<QSslSocket *>(socket);
-    if (sslSocket == nullptr || sslSocket->mode() != QSslSocket::SslServerMode ||
+    if (sslSocket == nullptr || sslSocket->mode() == QSslSocket::SslClientMode ||
         sslSocket->isEncrypted()) {
         emit socketEncrypted(socket);
         return;

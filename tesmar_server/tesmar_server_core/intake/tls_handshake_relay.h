@@ -11,7 +11,8 @@ struct TlsHandshakeRelayLink;
 }
 
 // Runs the server side of the TLS handshake of accepted sockets on the socket worker threads,
-// so that the key exchange does not hold up the main thread, and hands every socket back to
+// so that neither building the TLS context nor the key exchange holds up the main thread
+// (a socket not yet in server encryption has it started there), and hands every socket back to
 // the relay's thread once it is encrypted. A socket whose handshake fails, whose peer leaves,
 // or that is not encrypted within handshakeTimeoutMillis is closed on its worker thread.
 class TlsHandshakeRelay : public QObject
@@ -25,8 +26,8 @@ public:
     // Sockets still in their handshake are closed.
     ~TlsHandshakeRelay() override;
 
-    // Takes over a socket of this thread without parent. A socket that is not in server
-    // encryption is handed back at once.
+    // Takes over a socket of this thread without parent. A plain socket, a client-side one
+    // and one already encrypted are handed back at once.
     void relay(QTcpSocket *socket);
 
 signals:

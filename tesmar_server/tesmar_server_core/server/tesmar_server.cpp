@@ -113,6 +113,7 @@ void TesmarServer::restartTcpUdpListeners()
     }
     const SslCertificate &identity = m_sslCertificateManager->sslCertificate();
     m_tcpListener = new TcpListener(hostPort, identity.certificate(), identity.privateKey(), this);
+    m_tcpListener->setServerEncryptionDeferred(true);
     if (!m_tcpListener->isListening()) {
         // The listener has logged why.
         delete std::exchange(m_tcpListener, nullptr);

@@ -59,6 +59,8 @@ void TlsHandshakeWaiter::start()
         onEncrypted();
     else if (m_socket->state() == QAbstractSocket::UnconnectedState)
         giveUp();
+    else if (m_socket->mode() == QSslSocket::UnencryptedMode)
+        m_socket->startServerEncryption();
 }
 
 void TlsHandshakeWaiter::onEncrypted()
