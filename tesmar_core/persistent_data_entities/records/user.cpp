@@ -1,5 +1,7 @@
 #include "records/user.h"
 
+#include "records/pbkdf2_hmac_sha256.h"
+
 #include "util/to_string_builder.h"
 
 #include <QCryptographicHash>
@@ -7,7 +9,6 @@
 #include <QRandomGenerator>
 
 #include <openssl/crypto.h>
-#include <openssl/evp.h>
 
 namespace {
 
@@ -19,20 +20,6 @@ constexpr int passwordKeyBytes = 32;
 constexpr int maxPasswordHashIterations = 1000000;
 constexpr int maxPasswordKeyBytes = 64;
 constexpr int legacyHashLength = 40;
-
-QByteArray deriveKey(const QByteArray &password, const QByteArray &salt, int iterations,
-                     int keyBytes)
-{
-    QByteArray key(keyBytes, '\0');
-    if (PKCS5_PBKDF2_HMAC(password.constData(), int(password.size()),
-                          reinterpret_cast<const unsigned char *>(salt.constData()),
-                          int(salt.size()), iterations, EVP_sha256(), keyBytes,
-                          reinterpret_cast<unsigned char *>(key.data())) != 1) {
-        qCritical() << "PKCS5_PBKDF2_HMAC failed";
-        return QByteArray();
-    }
-    return key;
-}
 
 bool constantTimeEquals(const QByteArray &a, const QByteArray &b)
 {
@@ -94,7 +81,7 @@ QString User::calculatePasswordHash(const QString &password)
     QRandomGenerator::system()->fillRange(reinterpret_cast<quint32 *>(salt.data()),
                                           passwordSaltBytes / sizeof(quint32));
     const QByteArray key =
-        deriveKey(password.toUtf8(), salt, passwordHashIterations, passwordKeyBytes);
+        pbkdf2HmacSha256(password.toUtf8(), salt, passwordHashIterations, passwordKeyBytes);
     if (key.isEmpty()) {
         return QString();
     }
@@ -121,7 +108,8 @@ bool User::checkPassword(const QString &password, const QString &storedHash)
         storedKey.isEmpty() || storedKey.size() > maxPasswordKeyBytes) {
         return false;
     }
-    const QByteArray key = deriveKey(password.toUtf8(), salt, iterations, int(storedKey.size()));
+    const QByteArray key =
+        pbkdf2HmacSha256(password.toUtf8(), salt, iterations, int(storedKey.size()));
     return constantTimeEquals(key, storedKey);
 }
 

@@ -1,6 +1,7 @@
 #include "enums/user_property_key.h"
 #include "hex_bytes.h"
 #include "log_capture.h"
+#include "records/pbkdf2_hmac_sha256.h"
 #include "records/user.h"
 #include "records/user_picture.h"
 #include "values/arg_list.h"
@@ -8,6 +9,8 @@
 
 #include <QRegularExpression>
 #include <QtTest>
+
+#include <openssl/evp.h>
 
 using test_support::hexBytes;
 
@@ -186,6 +189,38 @@ private slots:
         QVERIFY(User::checkPassword("Secret", hash));
         QVERIFY(!User::checkPassword("secret", hash));
         QVERIFY(!User::checkPassword(QString(), hash));
+    }
+
+    void keyDerivationMatchesTheTlsLibrary_data()
+    {
+        QTest::addColumn<QByteArray>("password");
+        QTest::addColumn<QByteArray>("salt");
+        QTest::addColumn<int>("iterations");
+        QTest::addColumn<int>("keyBytes");
+        const QByteArray salt = QByteArray::fromHex("000102030405060708090a0b0c0d0e0f");
+        QTest::addRow("one iteration") << QByteArray("pw") << salt << 1 << 32;
+        QTest::addRow("stored form") << QByteArray("Secret \xc3\xa9") << salt << 10000 << 32;
+        QTest::addRow("empty password and salt") << QByteArray() << QByteArray() << 3 << 32;
+        QTest::addRow("password of one block") << QByteArray(64, 'p') << salt << 5 << 32;
+        // Longer than a block, the password is hashed first.
+        QTest::addRow("password over one block") << QByteArray(65, 'p') << salt << 5 << 32;
+        QTest::addRow("one byte") << QByteArray("pw") << salt << 7 << 1;
+        QTest::addRow("several blocks, last one cut") << QByteArray("pw") << salt << 7 << 100;
+    }
+
+    void keyDerivationMatchesTheTlsLibrary()
+    {
+        QFETCH(QByteArray, password);
+        QFETCH(QByteArray, salt);
+        QFETCH(int, iterations);
+        QFETCH(int, keyBytes);
+        QByteArray expected(keyBytes, '\0');
+        QCOMPARE(PKCS5_PBKDF2_HMAC(password.constData(), int(password.size()),
+                                   reinterpret_cast<const unsigned char *>(salt.constData()),
+                                   int(salt.size()), iterations, EVP_sha256(), keyBytes,
+                                   reinterpret_cast<unsigned char *>(expected.data())),
+                 1);
+        QCOMPARE(pbkdf2HmacSha256(password, salt, iterations, keyBytes).toHex(), expected.toHex());
     }
 
     void checkPassword_data()
