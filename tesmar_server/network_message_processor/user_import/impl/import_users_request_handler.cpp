@@ -2,6 +2,7 @@
 
 #include "connections/tcp_connection_finder.h"
 #include "engine.h"
+#include "handlers/created_user_check.h"
 #include "messages/synchronisation/data_sync_required_event.h"
 #include "messages/user_administration/import_users_response.h"
 #include "records/user.h"
@@ -57,11 +58,11 @@ void importUser(const UserToImport &entry, Engine *engine)
         password = QString::fromLatin1(generateRandomBytes(16).toHex());
     const qint64 userId = users->generateUserId();
     const qint64 now = QDateTime::currentMSecsSinceEpoch();
-    users->createUser(User(userId, userName, User::calculatePasswordHash(password), entry.status(),
-                           entry.isAdmin(), entry.properties(), now, now));
-    // The store keeps a user it already had under the id; that one must not get the rooms.
-    const User created = users->userById(userId);
-    if (created.userName() != userName || created.createdUtcMillis() != now) {
+    const User user(userId, userName, User::calculatePasswordHash(password), entry.status(),
+                    entry.isAdmin(), entry.properties(), now, now);
+    users->createUser(user);
+    // A user the store already had under the id must not get the rooms.
+    if (!isCreatedUser(users->userById(userId), user)) {
         qCritical().noquote() << "Cannot create user" << userName;
         return;
     }
