@@ -50,6 +50,8 @@ EmailAddressVerificationDataPool::createData(const QString &userName, const QStr
     m_entries.removeIf([&](const EmailAddressVerificationData &entry) {
         return entry.userName() == userName || entry.emailAddress() == emailAddress;
     });
+    if (m_entries.size() >= maxEntries)
+        m_entries.remove(0, m_entries.size() - maxEntries + 1);
     m_entries.append(EmailAddressVerificationData(userName, emailAddress,
                                                   generateVerificationCode(), m_clock()));
     return m_entries.constLast();

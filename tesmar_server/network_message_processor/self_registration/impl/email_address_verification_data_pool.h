@@ -14,8 +14,9 @@ class TesmarServer;
 namespace network_message_processor_impl {
 
 // The pending verification codes of one server, in memory only, in the order of creation. At
-// most one entry per user name and per e-mail address; an entry lives for validityMillis after
-// its creation, its last millisecond included. Main thread only.
+// most one entry per user name and per e-mail address, and at most maxEntries in all (the
+// oldest goes first); an entry lives for validityMillis after its creation, its last
+// millisecond included. Main thread only.
 class EmailAddressVerificationDataPool : public QObject
 {
     Q_OBJECT
@@ -25,6 +26,8 @@ public:
 
     static constexpr qint64 validityMillis = 300000;
     static constexpr int serviceIntervalMillis = 10000;
+    // Peers ask for codes before they log in: their number stays bounded.
+    static constexpr qsizetype maxEntries = 4096;
 
     // The context's own pool, made as its child on first use.
     static EmailAddressVerificationDataPool *instance(TesmarServer *context);

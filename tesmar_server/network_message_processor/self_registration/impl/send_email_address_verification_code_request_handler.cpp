@@ -13,6 +13,8 @@ using namespace client_server_protocol;
 
 namespace network_message_processor_impl {
 
+int SendEmailAddressVerificationCodeRequestHandler::s_mailsInProgress = 0;
+
 qint64 SendEmailAddressVerificationCodeRequestHandler::timeoutMillis()
 {
     static const qint64 millis = [] {
@@ -30,6 +32,12 @@ SendEmailAddressVerificationCodeRequestHandler::SendEmailAddressVerificationCode
 {
 }
 
+SendEmailAddressVerificationCodeRequestHandler::~SendEmailAddressVerificationCodeRequestHandler()
+{
+    if (m_isMailInProgress)
+        --s_mailsInProgress;
+}
+
 void SendEmailAddressVerificationCodeRequestHandler::process()
 {
     auto *timer = new GreenTimer(this);
@@ -41,6 +49,17 @@ void SendEmailAddressVerificationCodeRequestHandler::process()
     const SendEmailAddressVerificationCodeError refused = refusal();
     if (refused != SendEmailAddressVerificationCodeError::NoError) {
         answer(refused);
+        return;
+    }
+    if (m_request.userName().size() > maxUserNameLength ||
+        m_request.emailAddress().size() > maxEmailAddressLength) {
+        answer(SendEmailAddressVerificationCodeError::EmailSendingError,
+               QStringLiteral("The user name or the e-mail address is too long"));
+        return;
+    }
+    if (s_mailsInProgress >= maxMailsInProgress) {
+        answer(SendEmailAddressVerificationCodeError::EmailSendingError,
+               QStringLiteral("Too many verification mails are being sent"));
         return;
     }
 
@@ -56,10 +75,16 @@ void SendEmailAddressVerificationCodeRequestHandler::process()
         QStringLiteral("Email Address Verification Code"),
         QStringLiteral("Your verification code is: ") + entry.verificationCode(), 0);
     // Refused, for instance, for an address with a line break in it.
-    if (!sendOneMail(smtp, message, this,
-                     &SendEmailAddressVerificationCodeRequestHandler::onMailMessageSendingFinished))
+    if (!sendOneMail(
+            smtp, message, this,
+            &SendEmailAddressVerificationCodeRequestHandler::onMailMessageSendingFinished)) {
         answer(SendEmailAddressVerificationCodeError::EmailSendingError,
                QStringLiteral("SmtpClient::send failed"));
+        return;
+    }
+    // Until the handler, and with it the SMTP client, is gone.
+    m_isMailInProgress = true;
+    ++s_mailsInProgress;
 }
 
 SendEmailAddressVerificationCodeError

@@ -49,6 +49,17 @@ private slots:
         QVERIFY(!pool.findDataByUserName("hank").isNull());
     }
 
+    void boundedNumberOfEntries()
+    {
+        EmailAddressVerificationDataPool pool(nullptr, [this] { return m_now; });
+        const qsizetype max = EmailAddressVerificationDataPool::maxEntries;
+        for (qsizetype i = 0; i <= max; ++i)
+            pool.createData(QString::number(i), QString::number(i) + "@example.org");
+        QVERIFY(pool.findDataByUserName("0").isNull());
+        QVERIFY(!pool.findDataByUserName("1").isNull());
+        QVERIFY(!pool.findDataByUserName(QString::number(max)).isNull());
+    }
+
     void validity_data()
     {
         QTest::addColumn<qint64>("age");

@@ -209,6 +209,13 @@ private slots:
             << "bobby"
             << "BOB@example.org"
             << int(SendEmailAddressVerificationCodeError::EmailAddressIsAlreadyInUse);
+        // Longer than any name that can register or any address that can be delivered.
+        QTest::newRow("user name of 129 characters")
+            << QString(129, 'n') << "n@example.org"
+            << int(SendEmailAddressVerificationCodeError::EmailSendingError);
+        QTest::newRow("e-mail address of 255 characters")
+            << "nora" << QString(243, 'n') + "@example.org"
+            << int(SendEmailAddressVerificationCodeError::EmailSendingError);
     }
 
     void codeRefusals()
@@ -224,12 +231,7 @@ private slots:
     void silentSmtpServer()
     {
         setOptions(true, true);
-        const SmtpServerOptions smtp(QStringLiteral("127.0.0.1"), m_silentSmtp.serverPort(),
-                                     QStringLiteral("mailer"), kSmtpPassword,
-                                     QStringLiteral("server@example.org"), QString(), false, false);
-        QCOMPARE(errorText(ask<SetSmtpServerOptionsResponse>(
-                     *m_root, SetSmtpServerOptionsRequest(m_root->nextRequestId(), smtp))),
-                 QString());
+        useSilentSmtpServer();
         QElapsedTimer elapsed;
         elapsed.start();
         QString errorString = QStringLiteral("unset");
@@ -246,6 +248,43 @@ private slots:
         // A spinning loop would use the ticks of the whole second.
         QVERIFY2(after - before < sysconf(_SC_CLK_TCK) / 4,
                  qPrintable(QString::number(after - before)));
+    }
+
+    // Mails in progress are bounded: the one over the bound is refused at once.
+    void mailsInProgressAreBounded()
+    {
+        setOptions(true, true);
+        useSilentSmtpServer();
+        const int count = 33; // one more than the server lets run at a time
+        QList<qint32> requestIds;
+        for (int i = 0; i < count; ++i) {
+            requestIds.append(m_guest->nextRequestId());
+            m_guest->send(SendEmailAddressVerificationCodeRequest(
+                requestIds.last(), QStringLiteral("many%1").arg(i),
+                QStringLiteral("many%1@example.org").arg(i)));
+        }
+        QMap<qint32, QString> answers;
+        for (int i = 0; i < count; ++i) {
+            const auto message = m_guest->takeMessage(
+                NetworkMessageType::SendEmailAddressVerificationCodeResponse, 30000);
+            const auto *response =
+                dynamic_cast<const SendEmailAddressVerificationCodeResponse *>(message.get());
+            QVERIFY(response != nullptr);
+            answers.insert(
+                response->requestId(),
+                QString::number(int(response->sendEmailAddressVerificationCodeError().value())) +
+                    ' ' + response->errorString());
+        }
+        const QString timedOut =
+            QString::number(int(SendEmailAddressVerificationCodeError::TimedOut)) + ' ';
+        for (int i = 0; i < count - 1; ++i)
+            QCOMPARE(answers.value(requestIds.at(i)), timedOut);
+        QCOMPARE(answers.value(requestIds.last()),
+                 QString::number(int(SendEmailAddressVerificationCodeError::EmailSendingError)) +
+                     " Too many verification mails are being sent");
+        // Once they are done, mails go out again.
+        QCOMPARE(sendCode(*m_guest, "many", "many@example.org"),
+                 SendEmailAddressVerificationCodeError::TimedOut);
     }
 
     // Read back after the server has stopped.
@@ -266,6 +305,16 @@ private slots:
     }
 
 private:
+    void useSilentSmtpServer()
+    {
+        const SmtpServerOptions smtp(QStringLiteral("127.0.0.1"), m_silentSmtp.serverPort(),
+                                     QStringLiteral("mailer"), kSmtpPassword,
+                                     QStringLiteral("server@example.org"), QString(), false, false);
+        QCOMPARE(errorText(ask<SetSmtpServerOptionsResponse>(
+                     *m_root, SetSmtpServerOptionsRequest(m_root->nextRequestId(), smtp))),
+                 QString());
+    }
+
     void setOptions(bool isEnabled, bool isEmailVerificationRequired)
     {
         QCOMPARE(errorText(ask<SetUserSelfRegistrationOptionsResponse>(
