@@ -83,6 +83,12 @@ int ServerProcess::stop(int timeoutMillis)
     return waitForExit(timeoutMillis);
 }
 
+void ServerProcess::kill()
+{
+    m_process.kill();
+    m_process.waitForFinished(defaultTimeoutMillis);
+}
+
 QString ServerProcess::databasePath() const
 {
     return m_storageDir + QStringLiteral("/tesmar_server_database_v9.db");

@@ -41,6 +41,8 @@ public:
     int waitForExit(int timeoutMillis = defaultTimeoutMillis);
     // Sends SIGTERM and waits for the end.
     int stop(int timeoutMillis = defaultTimeoutMillis);
+    // Sends SIGKILL and waits for the end.
+    void kill();
 
     bool isRunning() const { return m_process.state() != QProcess::NotRunning; }
     qint64 processId() const { return m_process.processId(); }

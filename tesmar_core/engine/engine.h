@@ -47,4 +47,10 @@ signals:
     // Every change, delivered synchronously inside the changing call; events of calls made by
     // a listener arrive nested.
     void engineEvent(const EngineEvent &engineEvent);
+    // The changes of a pass are written but not yet stored: what reports them waits for one of
+    // the two signals below, which ends every such wait.
+    void changesPending();
+    void changesCommitted();
+    // The pass's writes are gone and the caches forgot them; what reported them is untrue.
+    void changesLost();
 };

@@ -1,5 +1,6 @@
 #include "tcp_connection.h"
 
+#include "commit_gate.h"
 #include "tcp_socket_worker.h"
 #include "tcp_socket_worker_thread.h"
 #include "util/random_util.h"
@@ -17,9 +18,10 @@ constexpr int kConnectionIdSize = 16;
 
 } // namespace
 
-TcpConnection::TcpConnection(QTcpSocket *socket, QObject *parent)
+TcpConnection::TcpConnection(QTcpSocket *socket, QObject *parent, CommitGate *commitGate)
     : QObject(parent)
     , m_id(generateRandomBytes(kConnectionIdSize))
+    , m_commitGate(commitGate)
     , m_worker(new TcpSocketWorker(socket))
     , m_peerAddress(socket->peerAddress())
 {
@@ -71,14 +73,27 @@ void TcpConnection::sendToClient(const NetworkMessage &message)
 {
     NetworkMessagePointer copy = message.clone();
     if (copy)
-        emit sendToClientWithDeletionRequested(std::move(copy));
+        send(std::move(copy));
 }
 
 void TcpConnection::sendToClientWithDeletion(NetworkMessage *message)
 {
     if (message == nullptr)
         return;
-    emit sendToClientWithDeletionRequested(NetworkMessagePointer(message));
+    send(NetworkMessagePointer(message));
+}
+
+void TcpConnection::send(NetworkMessagePointer message)
+{
+    if (m_commitGate != nullptr && m_commitGate->isHolding())
+        m_commitGate->add(this, std::move(message));
+    else
+        sendNow(std::move(message));
+}
+
+void TcpConnection::sendNow(NetworkMessagePointer message)
+{
+    emit sendToClientWithDeletionRequested(std::move(message));
 }
 
 void TcpConnection::onNetworkMessageCreated(NetworkMessagePointer message)

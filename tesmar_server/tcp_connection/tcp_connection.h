@@ -6,6 +6,7 @@
 #include <QHostAddress>
 #include <QObject>
 
+class CommitGate;
 class QTcpSocket;
 
 namespace tcp_connection_impl {
@@ -19,8 +20,9 @@ class TcpConnection : public QObject
     Q_OBJECT
 
 public:
-    // The socket, connected and owned by the main thread, moves to the worker.
-    TcpConnection(QTcpSocket *socket, QObject *parent);
+    // The socket, connected and owned by the main thread, moves to the worker. What the
+    // connection sends waits while the gate, when there is one, holds.
+    TcpConnection(QTcpSocket *socket, QObject *parent, CommitGate *commitGate = nullptr);
     ~TcpConnection() override;
 
     const QByteArray &id() const { return m_id; }
@@ -49,9 +51,15 @@ public slots:
     void onDisconnectedFromHost();
 
 private:
+    friend class CommitGate;
+    void send(NetworkMessagePointer message);
+    // Past the gate.
+    void sendNow(NetworkMessagePointer message);
+
     QByteArray m_id;
     int m_clientProtocolVersion = -1;
     QByteArray m_userSessionId;
+    CommitGate *m_commitGate;
     tcp_connection_impl::TcpSocketWorker *m_worker;
     QHostAddress m_peerAddress;
 };

@@ -16,7 +16,7 @@ TcpConnectionPool::~TcpConnectionPool()
 
 TcpConnection *TcpConnectionPool::createConnection(QTcpSocket *socket)
 {
-    auto *connection = new TcpConnection(socket, this);
+    auto *connection = new TcpConnection(socket, this, &m_commitGate);
     m_connectionsById.insert(connection->id(), connection);
     connect(connection, &TcpConnection::networkMessage, this, &TcpConnectionPool::networkMessage);
     connect(connection, &TcpConnection::disconnectedFromHost, connection, &QObject::deleteLater);

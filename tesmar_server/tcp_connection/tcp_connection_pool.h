@@ -1,5 +1,6 @@
 #pragma once
 
+#include "commit_gate.h"
 #include "tcp_connection_list.h"
 
 #include <QByteArray>
@@ -30,6 +31,8 @@ public:
     // The most recently bound first.
     TcpConnectionList tcpConnectionsByUserSessionId(const QByteArray &userSessionId) const;
     int connectionCount() const;
+    // What every connection of the pool sends waits at this gate.
+    CommitGate *commitGate() { return &m_commitGate; }
 
 signals:
     void connectionCreated(TcpConnection *connection);
@@ -44,6 +47,7 @@ public slots:
     void onConnectionIsAboutToBeDestroyed(TcpConnection *connection);
 
 private:
+    CommitGate m_commitGate;
     // Keyed by the 16 id bytes themselves.
     QHash<QByteArray, TcpConnection *> m_connectionsById;
     QHash<QByteArray, TcpConnectionList> m_connectionsByUserSessionId;

@@ -152,6 +152,16 @@ std::unique_ptr<Response> NetworkMessage::createResponse(const Request &request,
     return entry->createErrorResponse(request.requestId(), error);
 }
 
+std::unique_ptr<Response> NetworkMessage::createResponse(const Response &response,
+                                                         const ResponseError &error)
+{
+    const NetworkMessageRegistry::Entry *entry = NetworkMessageRegistry::find(response.type());
+    if (entry == nullptr || entry->createErrorResponse == nullptr) {
+        return nullptr;
+    }
+    return entry->createErrorResponse(response.requestId(), error);
+}
+
 QByteArray userSessionIdHash(const QByteArray &userSessionId)
 {
     return QCryptographicHash::hash(userSessionId, QCryptographicHash::Sha1)

@@ -47,6 +47,10 @@ public:
     // for a request without such a response.
     static std::unique_ptr<Response> createResponse(const Request &request,
                                                     const ResponseError &error);
+    // A response of the same class and request id carrying the error instead, or a null
+    // pointer for a class that has no such form.
+    static std::unique_ptr<Response> createResponse(const Response &response,
+                                                    const ResponseError &error);
 
 protected:
     NetworkMessage(NetworkMessageType type, bool isNull);

@@ -26,6 +26,9 @@ EngineImpl::EngineImpl(StorageCache *storageCache, QObject *parent)
     , m_storageCache(storageCache)
 {
     m_storageCache->setParent(this);
+    connect(m_storageCache, &Storage::transactionBegun, this, &Engine::changesPending);
+    connect(m_storageCache, &Storage::transactionCommitted, this, &Engine::changesCommitted);
+    connect(m_storageCache, &Storage::transactionRolledBack, this, &Engine::changesLost);
     // In this order: User, UserPicture, Room, UserToRoomRelation, TextMessage, Attachment,
     // AttachmentUploadTask, AttachmentDownloadTask, LocalDataItem, ServerProperty,
     // UserSessionSnapshot.

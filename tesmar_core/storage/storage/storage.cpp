@@ -16,4 +16,5 @@ void Storage::reportTransactionRolledBack()
 {
     if (m_transactionRolledBackHandler)
         m_transactionRolledBackHandler();
+    emit transactionRolledBack();
 }

@@ -41,7 +41,16 @@ public:
 
     // Called when the database dropped writes that were already reported done: SQLite rolled
     // back the pending transaction by itself. Whoever keeps copies of rows must forget them.
+    // It runs before transactionRolledBack is emitted.
     void setTransactionRolledBackHandler(std::function<void()> handler);
+
+signals:
+    // The first write of a pass began a transaction; one of the two below follows.
+    void transactionBegun();
+    // The pass's writes are stored.
+    void transactionCommitted();
+    // The pass's writes are gone (SQLite rolled the transaction back).
+    void transactionRolledBack();
 
 protected:
     void reportTransactionRolledBack();

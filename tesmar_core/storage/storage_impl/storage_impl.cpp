@@ -89,8 +89,11 @@ StorageImpl::StorageImpl(const QString &databaseFilePathName, QObject *parent)
         }
 
         m_preparedQueryPool = std::make_unique<PreparedQueryPool>(m_database.get());
-        m_preparedQueryPool->transactionAutomator()->setRolledBackHandler(
-            [this] { reportTransactionRolledBack(); });
+        TransactionAutomator *automator = m_preparedQueryPool->transactionAutomator();
+        connect(automator, &TransactionAutomator::begun, this, &Storage::transactionBegun);
+        connect(automator, &TransactionAutomator::committed, this, &Storage::transactionCommitted);
+        connect(automator, &TransactionAutomator::rolledBack, this,
+                &StorageImpl::reportTransactionRolledBack);
         m_entityIdCounterDao = std::make_unique<EntityIdCounterDaoImpl>(m_preparedQueryPool.get());
         m_daoImplNeeds =
             std::make_unique<DaoImplNeeds>(m_preparedQueryPool.get(), m_entityIdCounterDao.get());

@@ -1,5 +1,6 @@
 #include "log_capture.h"
 #include "messages/connection/server_error_event.h"
+#include "messages/text_messages/create_text_message_response.h"
 #include "pool_test_server.h"
 #include "wait_until.h"
 
@@ -8,6 +9,7 @@
 
 #include <vector>
 
+using client_server_protocol::CreateTextMessageResponse;
 using client_server_protocol::HandshakeResponse;
 using client_server_protocol::LoginResponse;
 using client_server_protocol::NetworkMessage;
@@ -112,6 +114,54 @@ private slots:
         QCOMPARE(response->userSessionId(), QByteArray("session-alice"));
         QCOMPARE(server.pool.tcpConnectionsByUserSessionId("session-alice"),
                  TcpConnectionList{connection});
+    }
+
+    // What the connections send while the gate holds leaves when it opens, each connection's in
+    // its order; when the changes are lost, held answers leave as errors and events not at all.
+    // A connection that went meanwhile gets nothing.
+    void commitGate()
+    {
+        PoolTestServer server;
+        TcpConnection *kept = nullptr;
+        TcpConnection *closed = nullptr;
+        auto keptClient = server.connectClient(&kept);
+        auto closedClient = server.connectClient(&closed);
+        QVERIFY(keptClient && closedClient);
+        CommitGate *gate = server.pool.commitGate();
+        const auto nextResponse = [&keptClient] {
+            const auto message = keptClient->takeMessage(
+                client_server_protocol::NetworkMessageType::CreateTextMessageResponse);
+            return message ? *static_cast<const CreateTextMessageResponse *>(message.get())
+                           : CreateTextMessageResponse();
+        };
+
+        gate->hold();
+        kept->sendToClient(ServerErrorEvent("first"));
+        kept->sendToClient(CreateTextMessageResponse(7, 70));
+        kept->sendToClient(ServerErrorEvent("last"));
+        closed->sendToClient(ServerErrorEvent("never"));
+        delete closed;
+        QVERIFY(!keptClient->waitForPayloads(1, 200));
+        gate->release();
+        QCOMPARE(nextExplanation(*keptClient), QString("first"));
+        QCOMPARE(nextResponse().createdTextMessageId(), 70);
+        QCOMPARE(nextExplanation(*keptClient), QString("last"));
+
+        gate->hold();
+        kept->sendToClient(ServerErrorEvent("lost"));
+        kept->sendToClient(CreateTextMessageResponse(8, 80));
+        gate->releaseAsLost();
+        kept->sendToClient(ServerErrorEvent("after"));
+        const CreateTextMessageResponse failed = nextResponse();
+        QCOMPARE(failed.requestId(), 8);
+        QCOMPARE(failed.createdTextMessageId(), -1);
+        QCOMPARE(failed.error().errorCode(),
+                 client_server_protocol::ResponseErrorCode::CommonError);
+        QCOMPARE(failed.error().errorText(), QString("The change could not be stored."));
+        QCOMPARE(nextExplanation(*keptClient), QString("after"));
+        QVERIFY(!keptClient->waitForPayloads(1, 200));
+        QVERIFY(closedClient->waitForDisconnected());
+        QCOMPARE(closedClient->payloadCount(), 0);
     }
 
     // A broadcast reaches each connection that has shaken hands once, whatever version it

@@ -2,6 +2,7 @@
 
 #include "calls/call_manager.h"
 #include "directory/directory_server_synchronizer.h"
+#include "engine.h"
 #include "engine_events/engine_event_handler.h"
 #include "health/tesmar_server_health_probe.h"
 #include "intake/tcp_socket_receiver.h"
@@ -49,6 +50,14 @@ TesmarServer::TesmarServer(const TesmarServerConfig &config, Engine *engine, QOb
 {
     // Each component connects to those made before it, so the order matters.
     m_tcpConnectionPool = new TcpConnectionPool(this);
+    // Answers and events that report the changes of a pass go out once they are stored.
+    CommitGate *commitGate = m_tcpConnectionPool->commitGate();
+    connect(m_engine, &Engine::changesPending, m_tcpConnectionPool,
+            [commitGate] { commitGate->hold(); });
+    connect(m_engine, &Engine::changesCommitted, m_tcpConnectionPool,
+            [commitGate] { commitGate->release(); });
+    connect(m_engine, &Engine::changesLost, m_tcpConnectionPool,
+            [commitGate] { commitGate->releaseAsLost(); });
     m_userSessionPool = new UserSessionPool(this, this);
     m_presenceStatusManager = new PresenceStatusManager(this, this);
     m_intercomSummaryManager = new IntercomSummaryManager(this, this);

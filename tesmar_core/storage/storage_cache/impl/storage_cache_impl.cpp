@@ -56,6 +56,8 @@ StorageCacheImpl::StorageCacheImpl(Storage *storage, QObject *parent)
         clear();
         reportTransactionRolledBack();
     });
+    connect(m_storage.get(), &Storage::transactionBegun, this, &Storage::transactionBegun);
+    connect(m_storage.get(), &Storage::transactionCommitted, this, &Storage::transactionCommitted);
     try {
         loadFromLocalDataItem();
     } catch (const StorageException &) {

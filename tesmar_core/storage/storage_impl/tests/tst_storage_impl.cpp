@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QSignalSpy>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTimer>
@@ -419,6 +420,9 @@ private slots:
         storage->setTransactionRolledBackHandler([&rolledBack] { ++rolledBack; });
         sqlite3_busy_timeout(storage_impl::sqliteHandle(database.storeConnection()), 20);
         SqlStatementCounter counter(database.storeConnection());
+        QSignalSpy begun(storage, &Storage::transactionBegun);
+        QSignalSpy committed(storage, &Storage::transactionCommitted);
+        QSignalSpy rolledBackSignal(storage, &Storage::transactionRolledBack);
 
         // Another program reads the file and holds its read lock.
         SideConnection reader(database.path());
@@ -431,6 +435,8 @@ private slots:
             "StorageException at storage_impl::TransactionAutomator::commitTransaction:");
         QTRY_VERIFY(capture.contains(exceptionStart));
         QVERIFY(storage_impl::isInsideTransaction(database.storeConnection()));
+        QCOMPARE(begun.size(), 1);
+        QCOMPARE(committed.size(), 0);
 
         // The dispatch logged the error text, then the exception's debug text.
         const QStringList critical = capture.texts(QtCriticalMsg);
@@ -456,6 +462,10 @@ private slots:
         QCOMPARE(counter.count(QStringLiteral("BEGIN TRANSACTION")), 1);
         QVERIFY(counter.count(QStringLiteral("COMMIT")) >= 2);
         QCOMPARE(rolledBack, 0);
+        // One transaction, begun and committed once.
+        QCOMPARE(begun.size(), 1);
+        QCOMPARE(committed.size(), 1);
+        QCOMPARE(rolledBackSignal.size(), 0);
         QCOMPARE(reader.column(QStringLiteral("SELECT USER_NAME FROM USER ORDER BY USER_ID")),
                  QVariantList({QStringLiteral("alice"), QStringLiteral("bob")}));
     }
@@ -467,12 +477,17 @@ private slots:
         int rolledBack = 0;
         storage->setTransactionRolledBackHandler([&rolledBack] { ++rolledBack; });
         SqlStatementCounter counter(database.storeConnection());
+        QSignalSpy begun(storage, &Storage::transactionBegun);
+        QSignalSpy committed(storage, &Storage::transactionCommitted);
+        QSignalSpy rolledBackSignal(storage, &Storage::transactionRolledBack);
 
         LogCapture capture;
         storage->userDao()->insertOrReplaceUser(testUser(1, QStringLiteral("alice")));
         // What SQLite does by itself after some failures (a full disk, for instance).
         QSqlQuery(database.storeConnection()).exec(QStringLiteral("ROLLBACK"));
         QTRY_COMPARE(rolledBack, 1);
+        QCOMPARE(rolledBackSignal.size(), 1);
+        QCOMPARE(committed.size(), 0);
         QVERIFY(capture.contains(QStringLiteral(
             "StorageException at storage_impl::TransactionAutomator::commitTransaction:")));
         QVERIFY(storage->userDao()->findUserByUserId(1).isNull());
@@ -482,6 +497,9 @@ private slots:
         QTest::qWait(20);
         QCOMPARE(counter.count(QStringLiteral("BEGIN TRANSACTION")), 2);
         QCOMPARE(rolledBack, 1);
+        QCOMPARE(begun.size(), 2);
+        QCOMPARE(committed.size(), 1);
+        QCOMPARE(rolledBackSignal.size(), 1);
         QCOMPARE(storage->userDao()->findUserByUserId(2).userName(), QStringLiteral("bob"));
     }
 

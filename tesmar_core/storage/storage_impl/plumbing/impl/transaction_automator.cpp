@@ -23,8 +23,8 @@ TransactionAutomator::TransactionAutomator(QSqlDatabase *database)
 
 TransactionAutomator::~TransactionAutomator()
 {
-    // The owner is going away; it must not hear of a rollback any more.
-    m_rolledBackHandler = nullptr;
+    // The owner is going away; it must not hear of the last transaction's end.
+    disconnect(this, nullptr, nullptr, nullptr);
     if (!m_commitTimer->isActive())
         return;
     m_commitTimer->stop();
@@ -41,15 +41,14 @@ void TransactionAutomator::ensureTransaction()
     if (m_commitTimer->isActive())
         return;
     m_commitTimer->start();
-    if (isInsideTransaction(*m_database)) {
-        // A failed COMMIT left the transaction open; the writes join it.
-        m_holdsTransaction = true;
-        return;
+    if (!isInsideTransaction(*m_database)) {
+        QSqlQuery query(*m_database);
+        query.exec(QStringLiteral("BEGIN TRANSACTION"));
+        raiseOnQueryError(query, STORAGE_HERE);
     }
-    QSqlQuery query(*m_database);
-    query.exec(QStringLiteral("BEGIN TRANSACTION"));
-    raiseOnQueryError(query, STORAGE_HERE);
+    // Else a failed COMMIT left the transaction open; the writes join it.
     m_holdsTransaction = true;
+    emit begun();
 }
 
 void TransactionAutomator::commitTransaction()
@@ -59,21 +58,17 @@ void TransactionAutomator::commitTransaction()
     const QSqlError error = query.lastError();
     if (!error.isValid()) {
         m_holdsTransaction = false;
+        emit committed();
         return;
     }
     const QString what = sqlErrorToString(error);
     if (isInsideTransaction(*m_database)) {
         // Still open (another connection held the file, for instance): retried next pass.
         m_commitTimer->start();
-    } else if (std::exchange(m_holdsTransaction, false) && m_rolledBackHandler) {
-        m_rolledBackHandler();
+    } else if (std::exchange(m_holdsTransaction, false)) {
+        emit rolledBack();
     }
     raiseStorageException(STORAGE_HERE, what);
-}
-
-void TransactionAutomator::setRolledBackHandler(std::function<void()> handler)
-{
-    m_rolledBackHandler = std::move(handler);
 }
 
 } // namespace storage_impl
