@@ -2,6 +2,7 @@
 
 #include "wait_until.h"
 
+#include <QFile>
 #include <QRegularExpression>
 
 namespace test_support {
@@ -87,6 +88,17 @@ void ServerProcess::kill()
 {
     m_process.kill();
     m_process.waitForFinished(defaultTimeoutMillis);
+}
+
+qint64 ServerProcess::residentBytes() const
+{
+    QFile status(QStringLiteral("/proc/%1/status").arg(processId()));
+    if (!isRunning() || !status.open(QIODevice::ReadOnly))
+        return -1;
+    static const QRegularExpression line(QStringLiteral("^VmRSS:\\s+(\\d+) kB$"),
+                                         QRegularExpression::MultilineOption);
+    const QRegularExpressionMatch match = line.match(QString::fromLatin1(status.readAll()));
+    return match.hasMatch() ? match.captured(1).toLongLong() * 1024 : -1;
 }
 
 QString ServerProcess::databasePath() const

@@ -46,6 +46,8 @@ public:
 
     bool isRunning() const { return m_process.state() != QProcess::NotRunning; }
     qint64 processId() const { return m_process.processId(); }
+    // The program's resident memory in bytes; -1 when it is not running.
+    qint64 residentBytes() const;
     // Standard output and standard error, as far as read.
     const QString &output() const { return m_output; }
     const QString &storageDir() const { return m_storageDir; }

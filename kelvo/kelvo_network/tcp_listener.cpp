@@ -3,7 +3,10 @@
 #include "ssl_socket_logger.h"
 
 #include <QDebug>
+#include <QFile>
 #include <QSslSocket>
+
+#include <sys/socket.h>
 
 namespace {
 
@@ -13,6 +16,16 @@ QHostAddress listenAddress(const QString &host)
     if (host.size() > 2 && host.startsWith(QLatin1Char('[')) && host.endsWith(QLatin1Char(']')))
         return QHostAddress(host.mid(1, host.size() - 2));
     return QHostAddress(host);
+}
+
+// The longest queue of connections waiting to be accepted that the system allows.
+int systemMaxListenBacklog()
+{
+    QFile file(QStringLiteral("/proc/sys/net/core/somaxconn"));
+    bool isNumber = false;
+    const int value =
+        file.open(QIODevice::ReadOnly) ? file.readAll().trimmed().toInt(&isNumber) : 0;
+    return isNumber && value > 0 ? value : SOMAXCONN;
 }
 
 } // namespace
@@ -31,6 +44,7 @@ TcpListener::TcpListener(const HostPort &hostPort, const QSslCertificate &certif
     m_sslConfiguration.setCaCertificates({});
     qDebug().noquote() << "Starting listening on " + hostPort.toHostPortString() + "...";
     const QHostAddress address = listenAddress(hostPort.host());
+    setListenBacklogSize(systemMaxListenBacklog());
     // A null address would make the server listen on every interface.
     const bool listening = !address.isNull() && listen(address, hostPort.port());
     if (!listening) {

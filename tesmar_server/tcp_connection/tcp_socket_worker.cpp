@@ -1,5 +1,6 @@
 #include "tcp_socket_worker.h"
 
+#include "logging/outside_input_log_scope.h"
 #include "messages/connection/handshake_request.h"
 #include "timers/green_timer.h"
 #include "values/data_frame.h"
@@ -22,9 +23,6 @@ namespace {
 constexpr qint64 kReadChunkSize = 1024 * 1024;
 // A signature may begin in the last bytes of a read that holds no signature.
 constexpr qsizetype kSignaturePrefixSize = 7;
-// More than this without a frame cannot be the start of a valid frame.
-constexpr qsizetype kMaxInBufferSize =
-    DataFrame::headerSize + TcpSocketWorker::maxDataFramePayloadSize;
 // A buffer that has shrunk below this keeps no more memory than it holds, so that idle
 // connections do not keep the memory of their largest message.
 constexpr qsizetype kKeptBufferCapacity = 64 * 1024;
@@ -42,6 +40,7 @@ std::atomic<qint64> TcpSocketWorker::s_pingTimeoutMillis{defaultPingTimeoutMilli
 TcpSocketWorker::TcpSocketWorker(QTcpSocket *socket)
     : m_socket(socket)
     , m_sslSocket(qobject_cast<QSslSocket *>(socket))
+    , m_peerAddressText(socket->peerAddress().toString())
 {
     m_socket->setParent(this);
 }
@@ -113,6 +112,7 @@ void TcpSocketWorker::onSocketReadyRead()
 {
     if (m_pingTimer)
         m_pingTimer->start();
+    const OutsideInputLogScope logScope(m_peerAddressText);
     while (m_socket->bytesAvailable() > 0) {
         const qsizetype oldSize = m_inBuffer.size();
         const qint64 chunkSize = qMin(m_socket->bytesAvailable(), kReadChunkSize);
@@ -124,11 +124,28 @@ void TcpSocketWorker::onSocketReadyRead()
     }
 }
 
+qint32 TcpSocketWorker::maxFramePayloadSize() const
+{
+    return m_isBoundToUserSession ? maxDataFramePayloadSize : maxPreLoginDataFramePayloadSize;
+}
+
 bool TcpSocketWorker::cutFrames()
 {
     for (;;) {
         const qsizetype sizeBefore = m_inBuffer.size();
-        const DataFrame frame = DataFrame::readFrom(&m_inBuffer, maxDataFramePayloadSize);
+        qint32 oversizedLength = -1;
+        const DataFrame frame =
+            DataFrame::readFrom(&m_inBuffer, maxFramePayloadSize(),
+                                m_isBoundToUserSession ? nullptr : &oversizedLength);
+        if (oversizedLength >= 0) {
+            qWarning().noquote() << QStringLiteral("A frame of %1 bytes before login exceeds "
+                                                   "the limit of %2 bytes. The connection is "
+                                                   "closed.")
+                                        .arg(oversizedLength)
+                                        .arg(maxPreLoginDataFramePayloadSize);
+            abortConnection();
+            return false;
+        }
         if (!frame.isNull())
             processFrame(frame.payload());
         else if (m_inBuffer.size() == sizeBefore)
@@ -138,7 +155,8 @@ bool TcpSocketWorker::cutFrames()
     if (m_inBuffer.size() > kSignaturePrefixSize && !m_inBuffer.startsWith(DataFrame::signature()))
         m_inBuffer.remove(0, m_inBuffer.size() - kSignaturePrefixSize);
     compact(&m_inBuffer);
-    if (m_inBuffer.size() > kMaxInBufferSize) {
+    // More than this without a frame cannot be the start of a valid frame.
+    if (m_inBuffer.size() > DataFrame::headerSize + maxFramePayloadSize()) {
         qCritical() << "The input buffer holds" << m_inBuffer.size()
                     << "bytes without a frame. The connection is closed.";
         abortConnection();

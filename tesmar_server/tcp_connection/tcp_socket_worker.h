@@ -22,6 +22,9 @@ class TcpSocketWorker : public QObject
 
 public:
     static constexpr qint32 maxDataFramePayloadSize = 0x800000;
+    // Before login a client sends only small messages (handshake, login, registration, name
+    // checks): a longer frame closes the connection.
+    static constexpr qint32 maxPreLoginDataFramePayloadSize = 64 * 1024;
     static constexpr qsizetype maxOutBufferSize = 41943040;
     // Bytes handed to the socket but not yet taken by the system: the socket buffers without
     // limit, so the rest waits in m_outBuffer, where the out-buffer limit sees it.
@@ -56,6 +59,7 @@ public slots:
 private:
     // False when the connection was ended.
     bool cutFrames();
+    qint32 maxFramePayloadSize() const;
     void processFrame(const QByteArray &payload);
     qint64 socketPendingBytes() const;
     void scheduleFlushRetry();
@@ -66,6 +70,8 @@ private:
 
     QTcpSocket *m_socket;
     QSslSocket *m_sslSocket;
+    // The source of what this connection's input makes the server log.
+    const QString m_peerAddressText;
     bool m_isArgsCompressionEnabled = false;
     bool m_isBoundToUserSession = false;
     bool m_isFlushRetryPending = false;

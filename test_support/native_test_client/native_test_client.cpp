@@ -51,7 +51,13 @@ bool NativeTestClient::connectToServer(const QHostAddress &address, quint16 port
 {
     // The server may run on this thread, so the wait runs the event loop.
     m_socket.connectToHostEncrypted(address.toString(), port);
-    return waitUntil([this] { return m_socket.isEncrypted(); }, timeoutMillis);
+    // A server that closes the connection ends the wait.
+    waitUntil(
+        [this] {
+            return m_socket.isEncrypted() || m_socket.state() == QAbstractSocket::UnconnectedState;
+        },
+        timeoutMillis);
+    return m_socket.isEncrypted();
 }
 
 void NativeTestClient::disconnectFromServer()

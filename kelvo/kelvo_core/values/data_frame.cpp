@@ -62,7 +62,7 @@ QByteArray DataFrame::toByteArray() const
     return bytes;
 }
 
-DataFrame DataFrame::readFrom(QByteArray *buffer, qint32 maxDataLength)
+DataFrame DataFrame::readFrom(QByteArray *buffer, qint32 maxDataLength, qint32 *oversizedLength)
 {
     while (!buffer->isEmpty()) {
         const qsizetype index = buffer->indexOf(signature());
@@ -79,6 +79,10 @@ DataFrame DataFrame::readFrom(QByteArray *buffer, qint32 maxDataLength)
         const char *header = buffer->constData();
         const qint32 dataLength = qFromLittleEndian<qint32>(header + 8);
         const qint32 expectedChecksum = qFromLittleEndian<qint32>(header + 12);
+        if (dataLength > maxDataLength && oversizedLength != nullptr) {
+            *oversizedLength = dataLength;
+            return DataFrame();
+        }
         if (dataLength < 0 || dataLength > maxDataLength) {
             qCritical() << "Invalid dataLength:" << dataLength;
             buffer->remove(0, kSignatureSize);

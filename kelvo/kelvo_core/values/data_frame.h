@@ -23,8 +23,11 @@ public:
 
     // Takes the first complete frame off the front of the buffer. A null result means that
     // more bytes are needed or that one bad frame was dropped. Bytes before a signature and
-    // the signatures of frames longer than maxDataLength are discarded.
-    static DataFrame readFrom(QByteArray *buffer, qint32 maxDataLength);
+    // the signatures of frames longer than maxDataLength are discarded; with oversizedLength,
+    // such a frame is not discarded but reported there (its header stays at the buffer's
+    // start), the result null.
+    static DataFrame readFrom(QByteArray *buffer, qint32 maxDataLength,
+                              qint32 *oversizedLength = nullptr);
 
 private:
     bool m_isNull = true;

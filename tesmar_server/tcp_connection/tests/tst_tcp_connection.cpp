@@ -136,30 +136,47 @@ private slots:
     void frameSizeLimit_data()
     {
         QTest::addColumn<int>("payloadSize");
+        QTest::addColumn<bool>("isLoggedIn");
         QTest::addColumn<bool>("isDelivered");
 
-        QTest::newRow("largest payload") << int(TcpSocketWorker::maxDataFramePayloadSize) << true;
-        QTest::newRow("one byte more")
-            << int(TcpSocketWorker::maxDataFramePayloadSize) + 1 << false;
+        const int largest = int(TcpSocketWorker::maxDataFramePayloadSize);
+        const int largestBeforeLogin = int(TcpSocketWorker::maxPreLoginDataFramePayloadSize);
+        QTest::newRow("largest payload") << largest << true << true;
+        QTest::newRow("one byte more") << largest + 1 << true << false;
+        QTest::newRow("largest before login") << largestBeforeLogin << false << true;
+        QTest::newRow("one byte more before login") << largestBeforeLogin + 1 << false << false;
     }
 
     // The largest frame arrives over many reads; a longer one is refused and the connection
-    // goes on.
+    // goes on, but before login it is closed.
     void frameSizeLimit()
     {
         QFETCH(int, payloadSize);
+        QFETCH(bool, isLoggedIn);
         QFETCH(bool, isDelivered);
 
         PoolTestServer server;
         TcpConnection *connection = nullptr;
         auto client = server.connectClient(&connection);
         QVERIFY(client);
+        if (isLoggedIn)
+            QVERIFY(client->login(QStringLiteral("alice"), QStringLiteral("pw")));
         // Type, string tag and string length come before the text.
         const ServerErrorEvent event(QString(payloadSize - 7, QLatin1Char('a')));
         const QByteArray payload = event.toByteArray(false);
         QCOMPARE(payload.size(), payloadSize);
         LogCapture capture;
         client->sendRaw(DataFrame(payload).toByteArray() + pingFrame(1));
+        if (!isLoggedIn && !isDelivered) {
+            QVERIFY(client->waitForDisconnected());
+            QVERIFY(PoolTestServer::waitForSocketWorkerThreads());
+            QVERIFY(server.received.isEmpty());
+            QCOMPARE(
+                capture.texts(QtWarningMsg),
+                QStringList(QStringLiteral("A frame of 65537 bytes before login exceeds the "
+                                           "limit of 65536 bytes. The connection is closed.")));
+            return;
+        }
         QVERIFY(server.waitForReceived(isDelivered ? 2 : 1, 60000));
         QCOMPARE(server.received.first().message->type(), isDelivered
                                                               ? NetworkMessageType::ServerErrorEvent

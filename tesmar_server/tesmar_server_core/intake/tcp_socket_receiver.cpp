@@ -1,6 +1,9 @@
 #include "intake/tcp_socket_receiver.h"
 
+#include "intake/pre_login_connection_limiter.h"
+
 #include "server/tesmar_server.h"
+#include "tcp_connection.h"
 #include "tcp_connection_pool.h"
 #include "timers/green_timer.h"
 
@@ -43,10 +46,15 @@ public:
     void deliver()
     {
         QTcpSocket *socket = std::exchange(m_socket, nullptr);
-        if (m_isHttpSocket)
+        if (m_isHttpSocket) {
             emit m_server->httpRequest(socket);
-        else
-            m_server->tcpConnectionPool()->createConnection(socket);
+        } else {
+            // The socket moves to a worker thread; its place among the connections that
+            // have not logged in stays with the connection on this thread.
+            PreLoginConnectionLimiter::moveTicket(socket, this);
+            TcpConnection *connection = m_server->tcpConnectionPool()->createConnection(socket);
+            PreLoginConnectionLimiter::moveTicket(this, connection);
+        }
         deleteLater();
     }
 

@@ -5,9 +5,11 @@
 #include "engine.h"
 #include "engine_events/engine_event_handler.h"
 #include "health/tesmar_server_health_probe.h"
+#include "intake/pre_login_connection_limiter.h"
 #include "intake/tcp_socket_receiver.h"
 #include "intake/tls_handshake_relay.h"
 #include "intercom/intercom_summary_manager.h"
+#include "logging/outside_input_log_scope.h"
 #include "messages/connection/udp_crypt_key_changed_event.h"
 #include "network_message_pointer.h"
 #include "permission_change_watchers/can_users_change_password_change_watcher.h"
@@ -22,9 +24,11 @@
 #include "tcp_connection.h"
 #include "tcp_connection_pool.h"
 #include "tcp_listener.h"
+#include "timers/green_timer.h"
 #include "tls/ssl_certificate_manager.h"
 #include "udp/udp_datagram_processor_handler.h"
 #include "udp_datagram_processor.h"
+#include "util/memory_trimmer.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -81,6 +85,22 @@ TesmarServer::TesmarServer(const TesmarServerConfig &config, Engine *engine, QOb
         new UdpDatagramProcessorHandler(m_udpDatagramProcessor, this, this);
     new DirectoryServerSynchronizer(m_engine, this);
 
+    // Connections that have not logged in are bounded; a login frees its place.
+    m_preLoginConnectionLimiter = std::make_unique<PreLoginConnectionLimiter>();
+    connect(
+        m_tcpConnectionPool, &TcpConnectionPool::userSessionIdSet, this,
+        [](TcpConnection *connection) { PreLoginConnectionLimiter::releaseTicket(connection); });
+    // What closed connections held goes back to the system.
+    m_memoryTrimmer = new MemoryTrimmer(this);
+    connect(m_tcpConnectionPool, &TcpConnectionPool::connectionDestroyed, m_memoryTrimmer,
+            &MemoryTrimmer::schedule);
+
+    // Counts of log lines left out for a peer that no later line reported.
+    auto *suppressedLogLinesTimer = new GreenTimer(this);
+    connect(suppressedLogLinesTimer, &GreenTimer::timeout, this,
+            &OutsideInputLogScope::writeSuppressedCounts);
+    suppressedLogLinesTimer->start(OutsideInputLogScope::intervalMillis);
+
     m_tlsHandshakeRelay = new TlsHandshakeRelay(this);
     connect(m_tlsHandshakeRelay, &TlsHandshakeRelay::socketEncrypted, this,
             [this](QTcpSocket *socket) { new TcpSocketReceiver(socket, this); });
@@ -135,6 +155,11 @@ void TesmarServer::restartTcpUdpListeners()
 
 void TesmarServer::onNewConnection(QTcpSocket *socket)
 {
+    if (!m_preLoginConnectionLimiter->admit(socket)) {
+        socket->abort();
+        delete socket;
+        return;
+    }
     m_tlsHandshakeRelay->relay(socket);
 }
 

@@ -7,11 +7,15 @@
 #include <QObject>
 #include <QtGlobal>
 
+#include <memory>
+
 class CallManager;
 class CanUsersChangePasswordChangeWatcher;
 class Engine;
 class EngineEventHandler;
 class IntercomSummaryManager;
+class MemoryTrimmer;
+class PreLoginConnectionLimiter;
 class PresenceStatusManager;
 class PushNotificationSender;
 class QTcpSocket;
@@ -72,6 +76,10 @@ public:
     }
     TesmarServerHealthProbe *healthProbe() const { return m_healthProbe; }
     SslCertificateManager *sslCertificateManager() const { return m_sslCertificateManager; }
+    PreLoginConnectionLimiter *preLoginConnectionLimiter() const
+    {
+        return m_preLoginConnectionLimiter.get();
+    }
 
     // The address and port the listener is bound to; null without a listener.
     HostPort listeningHostPort() const;
@@ -112,4 +120,6 @@ private:
     UsersIntercomPermissionsChangeWatcher *m_usersIntercomPermissionsChangeWatcher = nullptr;
     CanUsersChangePasswordChangeWatcher *m_canUsersChangePasswordChangeWatcher = nullptr;
     TlsHandshakeRelay *m_tlsHandshakeRelay = nullptr;
+    std::unique_ptr<PreLoginConnectionLimiter> m_preLoginConnectionLimiter;
+    MemoryTrimmer *m_memoryTrimmer = nullptr;
 };

@@ -1,4 +1,5 @@
 #include "impl/udp_datagram_processor_impl.h"
+#include "logging/outside_input_log_scope.h"
 
 #include "impl/udp_connection.h"
 #include "impl/udp_connection_pool.h"
@@ -83,8 +84,12 @@ void UdpDatagramProcessorImpl::setUserIntercomSummary(
 
 void UdpDatagramProcessorImpl::onReadyRead()
 {
-    while (m_socket->hasPendingDatagrams())
-        processDatagram(m_socket->receiveDatagram());
+    while (m_socket->hasPendingDatagrams()) {
+        const QNetworkDatagram datagram = m_socket->receiveDatagram();
+        // What a sender's datagrams make the relay log is bounded per address.
+        const OutsideInputLogScope logScope(datagram.senderAddress().toString());
+        processDatagram(datagram);
+    }
 }
 
 void UdpDatagramProcessorImpl::onSocketError(QAbstractSocket::SocketError socketError)

@@ -1,4 +1,5 @@
 #include "logging/impl/application_logger_impl.h"
+#include "logging/outside_input_log_scope.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -246,9 +247,12 @@ void ApplicationLoggerImpl::appendRecentLine(const QByteArray &line)
 
 void messageHandler(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
+    QString text = message;
+    if (!OutsideInputLogScope::admit(type, context, &text))
+        return;
     if (type == QtCriticalMsg && context.category && qstrcmp(context.category, "crash") == 0)
-        writeCrashReport(message);
-    const LogEvent event = LogEvent::fromMessage(type, context, message);
+        writeCrashReport(text);
+    const LogEvent event = LogEvent::fromMessage(type, context, text);
     ApplicationLoggerImpl &logger = ApplicationLoggerImpl::instance();
     QMutexLocker locker(&loggerMutex());
     logger.handleEvent(event);

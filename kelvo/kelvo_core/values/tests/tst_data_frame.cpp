@@ -175,6 +175,21 @@ private slots:
                  QStringList{QStringLiteral("Invalid dataLength: 8388609")});
     }
 
+    // Asked for, a frame over the limit is reported and kept, after the junk before it.
+    void oversizedFrameIsReported()
+    {
+        LogCapture capture;
+        QByteArray buffer = frameOf("abc") + QByteArray("junk") + header(5, 0) + "12345";
+        qint32 oversized = -1;
+        QCOMPARE(DataFrame::readFrom(&buffer, 4, &oversized).payload(), QByteArray("abc"));
+        QCOMPARE(oversized, -1);
+        QVERIFY(DataFrame::readFrom(&buffer, 4, &oversized).isNull());
+        QCOMPARE(oversized, 5);
+        QCOMPARE(buffer, header(5, 0) + "12345");
+        QCOMPARE(capture.texts(QtCriticalMsg).size(), 1);
+        QVERIFY(capture.texts(QtCriticalMsg).first().contains("found at index 4 "));
+    }
+
     void wrongChecksumDropsFrame()
     {
         LogCapture capture;

@@ -4,6 +4,7 @@
 #include "dispatch/impl/request_handler_registry.h"
 #include "engine.h"
 #include "handlers/request_handler.h"
+#include "logging/outside_input_log_scope.h"
 #include "messages/connection/server_error_event.h"
 #include "permissions/impl/permission_checker.h"
 #include "server/tesmar_server.h"
@@ -50,6 +51,9 @@ void NetworkMessageProcessorImpl::track(RequestHandler *handler)
 
 void NetworkMessageProcessorImpl::dispatch(const NetworkMessage &message, TcpConnection *connection)
 {
+    // What a client's messages make the server log is bounded per client address.
+    const OutsideInputLogScope logScope(connection != nullptr ? connection->peerAddress().toString()
+                                                              : QString());
     m_stats->onProcessingStarted();
     dispatchMessage(message, connection);
     m_stats->onProcessingFinished(message.type());
