@@ -112,6 +112,11 @@ QString SlapdServer::disconnectingSearchBase() const
     return QStringLiteral("cn=disconnect,ou=retcodes,") + m_options.suffix;
 }
 
+QString SlapdServer::passwordPolicyDn() const
+{
+    return QStringLiteral("cn=password policy,") + m_options.suffix;
+}
+
 QString SlapdServer::certificatePath() const
 {
     return path(QStringLiteral("server.crt"));
@@ -158,6 +163,8 @@ bool SlapdServer::prepare()
             .arg(path("slapd.pid"), path("slapd.args"));
     if (m_options.errorEntries)
         conf += QStringLiteral("moduleload retcode\n");
+    if (m_options.passwordExpiryWarnings)
+        conf += QStringLiteral("moduleload ppolicy\n");
     conf += QStringLiteral("TLSCertificateFile %1\nTLSCertificateKeyFile %2\n")
                 .arg(certificatePath(), path("server.key"));
     if (m_options.allowUnauthenticatedBind)
@@ -172,6 +179,10 @@ bool SlapdServer::prepare()
         conf += QStringLiteral("overlay retcode\nretcode-parent \"ou=retcodes,%1\"\nretcode-indir\n"
                                "retcode-item \"cn=disconnect\" 0x00 op=search flags=disconnect\n")
                     .arg(m_options.suffix);
+    if (m_options.passwordExpiryWarnings)
+        conf += QStringLiteral("overlay ppolicy\nppolicy_default \"%1\"\n"
+                               "ppolicy_send_netscape_controls\n")
+                    .arg(passwordPolicyDn());
     if (!writeFile(path("slapd.conf"), conf.toUtf8()) ||
         !writeFile(path("root.pw"), rootSecret.toUtf8())) {
         m_errorString = QStringLiteral("Cannot write the configuration");
@@ -190,9 +201,17 @@ bool SlapdServer::start()
         bool portTaken = false;
         if (startOnce(&portTaken)) {
             const QString dc = m_options.suffix.section(QLatin1Char(','), 0, 0).section('=', 1);
-            return addLdif(QStringLiteral("dn: %1\nobjectClass: dcObject\nobjectClass: "
+            QString ldif = QStringLiteral("dn: %1\nobjectClass: dcObject\nobjectClass: "
                                           "organization\no: %2\ndc: %2\n")
-                               .arg(m_options.suffix, dc));
+                               .arg(m_options.suffix, dc);
+            // Passwords expire an hour after they are set; the warning time is longer, so that
+            // it runs from the start.
+            if (m_options.passwordExpiryWarnings)
+                ldif += QStringLiteral("\ndn: %1\nobjectClass: device\nobjectClass: pwdPolicy\n"
+                                       "cn: password policy\npwdAttribute: userPassword\n"
+                                       "pwdMaxAge: 3600\npwdExpireWarning: 7200\n")
+                            .arg(passwordPolicyDn());
+            return addLdif(ldif);
         }
         if (!portTaken)
             return false;

@@ -24,6 +24,9 @@ public:
         // of its errCode attribute, and a search based at disconnectingSearchBase() drops the
         // connection, so that tests can have searches end in error results or fail.
         bool errorEntries = false;
+        // A default password policy under which every password is about to expire, so that
+        // a bind with an entry's password is answered with a password-expiring control.
+        bool passwordExpiryWarnings = false;
     };
 
     SlapdServer();
@@ -56,6 +59,8 @@ public:
     static QString passwordHash(const QString &password);
 
 private:
+    // With Options::passwordExpiryWarnings.
+    QString passwordPolicyDn() const;
     bool prepare();
     bool startOnce(bool *portTaken);
     bool answers() const;

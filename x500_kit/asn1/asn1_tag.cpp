@@ -39,14 +39,13 @@ Asn1Tag Asn1Tag::fromBytes(QByteArrayView bytes)
     if (number == longNumberMarker) {
         // The second octet holds the whole number; a number that fits the first octet
         // must not use this form, and more number octets are not read.
-        number = 0;
-        if (bytes.size() >= 2) {
-            const quint8 second = quint8(bytes[1]);
-            if ((second & 0x80) == 0 && second > maxShortNumber)
-                number = second;
-        }
+        if (bytes.size() < 2)
+            return Asn1Tag();
+        number = quint8(bytes[1]);
+        if ((number & 0x80) != 0 || number <= maxShortNumber)
+            return Asn1Tag();
     }
-    if (number == 0)
+    if (number == 0 && tagClass == Asn1TagClass::Universal)
         return Asn1Tag();
     return Asn1Tag(tagClass, form, number);
 }

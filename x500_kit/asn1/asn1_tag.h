@@ -13,7 +13,8 @@ enum class Asn1TagClass : qint32 {
 
 enum class Asn1TagForm : qint32 { Primitive = 0, Constructed = 1 };
 
-// The identifier of a BER element; numbers 1 to 127 are read, 0 to 127 written.
+// The identifier of a BER element, numbers 0 to 127; number 0 of the universal class (the end
+// of indefinite contents) is not read.
 class Asn1Tag
 {
 public:

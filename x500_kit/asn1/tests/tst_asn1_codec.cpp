@@ -1,3 +1,4 @@
+#include "allocation_meter.h"
 #include "asn1_arg_list.h"
 #include "asn1_length.h"
 #include "asn1_tag.h"
@@ -5,6 +6,9 @@
 #include "log_capture.h"
 
 #include <QtTest>
+
+#include <limits>
+#include <vector>
 
 using test_support::hexBytes;
 using test_support::LogCapture;
@@ -68,7 +72,7 @@ private slots:
         const Asn1Tag tag(tagClass, form, number);
         QVERIFY(!tag.isNull());
         QCOMPARE(tag.toByteArray(), bytes);
-        if (bytes.isEmpty() || number == 0)
+        if (bytes.isEmpty())
             return;
         QByteArray input = bytes + hexBytes("05 00");
         const Asn1Tag read = Asn1Tag::takeFromByteArray(input);
@@ -85,14 +89,15 @@ private slots:
         QTest::addColumn<QByteArray>("bytes");
         QTest::newRow("empty") << QByteArray();
         QTest::newRow("universal 0") << hexBytes("00 01");
-        QTest::newRow("context 0") << hexBytes("80 00");
-        QTest::newRow("constructed context 0") << hexBytes("A0 00");
+        QTest::newRow("universal constructed 0") << hexBytes("20 00");
         QTest::newRow("long form alone") << hexBytes("1F");
+        QTest::newRow("context long form alone") << hexBytes("BF");
         QTest::newRow("long form, more octets follow") << hexBytes("1F 80");
         QTest::newRow("long form, number 0") << hexBytes("1F 00");
         // A number that fits the first octet may not use the long form.
         QTest::newRow("long form, number 5") << hexBytes("1F 05 00");
         QTest::newRow("long form, number 30") << hexBytes("3F 1E 00");
+        QTest::newRow("context long form, number 0") << hexBytes("9F 00 00");
     }
 
     void tagReadingFailures()
@@ -225,9 +230,9 @@ private slots:
         list.appendContextSpecific(0, QStringLiteral("pw"));
         list.appendContextSpecific(7, QStringLiteral("uid"));
         QCOMPARE(list.count(), 18);
-        QCOMPARE(list.toByteArray(), hexBytes("01 01 FF  01 01 00  02 01 03  02 04 00 00 00 00"
-                                              "02 02 01 2C  02 01 C8  02 03 01 00 00"
-                                              "02 04 FF FF FF FF  0A 01 02  05 00  04 00  04 00"
+        QCOMPARE(list.toByteArray(), hexBytes("01 01 FF  01 01 00  02 01 03  02 01 00"
+                                              "02 02 01 2C  02 02 00 C8  02 03 01 00 00"
+                                              "02 01 FF  0A 01 02  05 00  04 00  04 00"
                                               "04 02 C3 A9  30 00  31 02 05 00  A3 02 05 00"
                                               "80 02 70 77  87 03 75 69 64"));
 
@@ -301,18 +306,78 @@ private slots:
         QCOMPARE(inner.count(), 2);
     }
 
+    // Written in the shortest two's complement form and read back.
+    void numberWriting_data()
+    {
+        QTest::addColumn<qint32>("value");
+        QTest::addColumn<QByteArray>("contents");
+        QTest::newRow("0") << 0 << hexBytes("00");
+        QTest::newRow("127") << 127 << hexBytes("7F");
+        QTest::newRow("128") << 128 << hexBytes("00 80");
+        QTest::newRow("200") << 200 << hexBytes("00 C8");
+        QTest::newRow("255") << 255 << hexBytes("00 FF");
+        QTest::newRow("256") << 256 << hexBytes("01 00");
+        QTest::newRow("32767") << 32767 << hexBytes("7F FF");
+        QTest::newRow("32768") << 32768 << hexBytes("00 80 00");
+        QTest::newRow("40000") << 40000 << hexBytes("00 9C 40");
+        QTest::newRow("65535") << 65535 << hexBytes("00 FF FF");
+        QTest::newRow("65536") << 65536 << hexBytes("01 00 00");
+        QTest::newRow("8388607") << 8388607 << hexBytes("7F FF FF");
+        QTest::newRow("8388608") << 8388608 << hexBytes("00 80 00 00");
+        QTest::newRow("16777215") << 16777215 << hexBytes("00 FF FF FF");
+        QTest::newRow("max") << std::numeric_limits<qint32>::max() << hexBytes("7F FF FF FF");
+        QTest::newRow("-1") << -1 << hexBytes("FF");
+        QTest::newRow("-128") << -128 << hexBytes("80");
+        QTest::newRow("-129") << -129 << hexBytes("FF 7F");
+        QTest::newRow("-32769") << -32769 << hexBytes("FF 7F FF");
+        QTest::newRow("min") << std::numeric_limits<qint32>::min() << hexBytes("80 00 00 00");
+    }
+
+    void numberWriting()
+    {
+        QFETCH(qint32, value);
+        QFETCH(QByteArray, contents);
+        Asn1ArgList list;
+        list.appendInteger(value);
+        list.appendEnumerated(value);
+        const QByteArray length(1, char(contents.size()));
+        QCOMPARE(
+            list.toByteArray().toHex(' '),
+            (hexBytes("02") + length + contents + hexBytes("0A") + length + contents).toHex(' '));
+        const Asn1ArgList read = parsed(list.toByteArray());
+        qint32 number = 0;
+        QVERIFY(read.getInteger(0, &number));
+        QCOMPARE(number, value);
+        number = 0;
+        QVERIFY(read.getEnumerated(1, &number));
+        QCOMPARE(number, value);
+    }
+
     void numberReading_data()
     {
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<bool>("ok");
         QTest::addColumn<qint32>("value");
-        QTest::newRow("one octet unsigned") << hexBytes("02 01 FF") << true << 255;
-        QTest::newRow("two octets unsigned") << hexBytes("02 02 FF FF") << true << 65535;
+        QTest::newRow("one octet signed") << hexBytes("02 01 FF") << true << -1;
+        QTest::newRow("two octets signed") << hexBytes("02 02 FF FF") << true << -1;
         QTest::newRow("four octets signed") << hexBytes("02 04 FF FF FF FF") << true << -1;
-        QTest::newRow("message id 200") << hexBytes("02 01 C8") << true << 200;
-        QTest::newRow("three octets") << hexBytes("02 03 01 00 00") << false << 0;
+        QTest::newRow("message id 200") << hexBytes("02 02 00 C8") << true << 200;
+        QTest::newRow("three octets") << hexBytes("02 03 01 00 00") << true << 65536;
+        QTest::newRow("three octets, sign octet") << hexBytes("02 03 00 9C 40") << true << 40000;
+        QTest::newRow("three octets, negative") << hexBytes("02 03 FF 63 C0") << true << -40000;
+        QTest::newRow("longer than needed") << hexBytes("02 02 00 05") << true << 5;
+        QTest::newRow("five octets that fit") << hexBytes("02 05 00 00 00 00 01") << true << 1;
+        QTest::newRow("five octets, max")
+            << hexBytes("02 05 00 7F FF FF FF") << true << std::numeric_limits<qint32>::max();
+        QTest::newRow("five octets, min")
+            << hexBytes("02 05 FF 80 00 00 00") << true << std::numeric_limits<qint32>::min();
+        QTest::newRow("eight octets, -2")
+            << hexBytes("02 08 FF FF FF FF FF FF FF FE") << true << -2;
+        QTest::newRow("five octets, above max") << hexBytes("02 05 00 80 00 00 00") << false << 0;
+        QTest::newRow("five octets, 2^32 - 1") << hexBytes("02 05 00 FF FF FF FF") << false << 0;
+        QTest::newRow("five octets, below min") << hexBytes("02 05 FF 7F FF FF FF") << false << 0;
+        QTest::newRow("five octets, 2^32") << hexBytes("02 05 01 00 00 00 00") << false << 0;
         QTest::newRow("no octets") << hexBytes("02 00") << false << 0;
-        QTest::newRow("five octets") << hexBytes("02 05 00 00 00 00 01") << false << 0;
         QTest::newRow("enumerated tag") << hexBytes("0A 01 01") << false << 0;
         QTest::newRow("constructed integer tag") << hexBytes("22 01 01") << false << 0;
     }
@@ -344,7 +409,8 @@ private slots:
         QTest::newRow("three-octet length")
             << QByteArray(hexBytes("04 83 00 01 00") + QByteArray(256, 'a')) << 1;
         QTest::newRow("contents shorter than length") << hexBytes("04 05 41 42") << -1;
-        QTest::newRow("element tagged [0]") << hexBytes("05 00 A0 00") << -1;
+        QTest::newRow("elements tagged [0]") << hexBytes("05 00 A0 02 80 00 40 00") << 3;
+        QTest::newRow("element tagged universal 0") << hexBytes("05 00 00 00") << -1;
         QTest::newRow("length cut short") << hexBytes("04 82 01") << -1;
         QTest::newRow("tag without length") << hexBytes("04") << -1;
         QTest::newRow("huge length") << hexBytes("04 84 FF FF FF FF 00") << -1;
@@ -382,6 +448,93 @@ private slots:
         inner.appendNull();
         QVERIFY(!list.getSequence(0, &inner));
         QCOMPARE(inner.count(), 1);
+    }
+
+    void nestedListsAreViews()
+    {
+        Asn1ArgList inner;
+        inner.appendInteger(7);
+        inner.appendOctetString(QByteArray("ab"));
+        Asn1ArgList middle;
+        middle.appendSet(inner);
+        Asn1ArgList outer;
+        outer.appendNull();
+        outer.appendSequence(middle);
+        outer.appendBoolean(true);
+        const Asn1ArgList list = parsed(outer.toByteArray());
+
+        Asn1ArgList sequence;
+        QVERIFY(list.getSequence(1, &sequence));
+        QCOMPARE(sequence.count(), 1);
+        QCOMPARE(sequence.toByteArray(), middle.toByteArray());
+        Asn1ArgList set;
+        QVERIFY(sequence.getSet(0, &set));
+        QCOMPARE(set.count(), 2);
+        QCOMPARE(set.toByteArray(), inner.toByteArray());
+        qint32 number = 0;
+        QVERIFY(set.getInteger(0, &number));
+        QCOMPARE(number, 7);
+        QByteArray bytes;
+        QVERIFY(set.getElement(1, true, &bytes));
+        QCOMPARE(bytes, hexBytes("04 02 61 62"));
+        QVERIFY(!set.getElement(2, true, &bytes));
+        QVERIFY(!set.getOctetString(2, &bytes));
+
+        // Appending to a view or wrapping it takes only its own elements.
+        Asn1ArgList wrapped;
+        wrapped.appendSequence(set);
+        QCOMPARE(wrapped.toByteArray(), hexBytes("30 07 02 01 07 04 02 61 62"));
+        set.appendNull();
+        QCOMPARE(set.toByteArray(), inner.toByteArray() + hexBytes("05 00"));
+        QCOMPARE(set.count(), 3);
+        QVERIFY(set.getOctetString(1, &bytes));
+        QCOMPARE(bytes, QByteArray("ab"));
+        QCOMPARE(list.toByteArray(), outer.toByteArray());
+        QVERIFY(list.getSequence(1, &sequence));
+        QCOMPARE(sequence.toByteArray(), middle.toByteArray());
+
+        // A list may be read into itself.
+        QVERIFY(sequence.getSet(0, &sequence));
+        QCOMPARE(sequence.toByteArray(), inner.toByteArray());
+        QCOMPARE(sequence.count(), 2);
+    }
+
+    // Walking down 100 KB of nested SEQUENCEs and keeping every level costs little beyond
+    // the input.
+    void walkingDeepNestingCopiesNothing()
+    {
+        // Each level's identifier and length, from the innermost out.
+        QList<QByteArray> headers;
+        quint32 size = 0;
+        while (size < 100 * 1024) {
+            headers.append(hexBytes("30") + Asn1Length(size).toByteArray());
+            size += quint32(headers.last().size());
+        }
+        QByteArray bytes;
+        for (auto header = headers.crbegin(); header != headers.crend(); ++header)
+            bytes += *header;
+        std::vector<Asn1ArgList> levels;
+        levels.reserve(size_t(headers.size()));
+
+        constexpr qint64 limit = 4 * 1024 * 1024;
+        test_support::AllocationMeter meter;
+        levels.emplace_back();
+        QVERIFY(Asn1ArgList::fromByteArray(bytes, &levels.back()));
+        while (levels.size() < size_t(headers.size())) {
+            Asn1ArgList next;
+            QVERIFY(levels.back().getSequence(0, &next));
+            QCOMPARE(next.count(), 1);
+            levels.push_back(next);
+            if (meter.peakBytes() > limit)
+                QFAIL(qPrintable(QStringLiteral("%1 bytes held at level %2 of %3")
+                                     .arg(meter.peakBytes())
+                                     .arg(levels.size())
+                                     .arg(headers.size())));
+        }
+        Asn1ArgList innermost;
+        QVERIFY(levels.back().getSequence(0, &innermost));
+        QCOMPARE(innermost.count(), 0);
+        QCOMPARE(levels.front().toByteArray(), bytes);
     }
 };
 

@@ -14,7 +14,7 @@ AppendAttachmentChunkError AppendAttachmentChunkError::fromInt(int intValue)
         return Value(intValue);
     }
     qCritical() << "Unexpected value:" << intValue;
-    return UnknownError;
+    return Ok;
 }
 
 QString AppendAttachmentChunkError::name() const

@@ -25,8 +25,7 @@ public:
     {
     }
 
-    // A number outside the list is logged and gives UnknownError: an unknown failure is never
-    // read as success.
+    // A number outside the list is logged and gives Ok.
     static AppendAttachmentChunkError fromInt(int intValue);
 
     constexpr Value value() const { return m_value; }

@@ -181,6 +181,11 @@ void LDAPClientImpl::setState(LdapClientState state)
     emit stateChanged();
 }
 
+void LDAPClientImpl::setNextMessageId(qint32 messageId)
+{
+    m_nextMessageId = qMax(messageId, 1);
+}
+
 qint32 LDAPClientImpl::takeMessageId()
 {
     const qint32 messageId = m_nextMessageId;

@@ -31,6 +31,10 @@ public:
                                 const QList<LdapModifyOption> &options) override;
     LdapClientState state() const override { return m_state; }
 
+    // The id of the next request, 1 unless changed (tests start elsewhere); ids run from 1
+    // to the highest qint32 and then start at 1 again, so values below 1 are taken as 1.
+    void setNextMessageId(qint32 messageId);
+
 signals:
     // Every received message; listeners copy what they keep.
     void newLDAPMessage(const ldap_impl::LDAPMessage &message);

@@ -1,3 +1,4 @@
+#include "client/impl/ldap_client_impl.h"
 #include "client/ldap_client.h"
 #include "client/ldap_operation_result.h"
 #include "client/ldap_search_results.h"
@@ -49,6 +50,21 @@ QString peopleLdif()
                           "uid: carol\ncn: Carol Clark\nsn: Clark\njpegPhoto:: %3\n")
         .arg(aliceDn, SlapdServer::passwordHash(alicePassword),
              QString::fromLatin1(photoBytes().toBase64()));
+}
+
+const QString many = QStringLiteral("ou=many,dc=example,dc=org");
+constexpr int manyCount = 250;
+
+// Entries uid=m0 to uid=m249 under ou=many.
+QString manyLdif()
+{
+    QString ldif = QStringLiteral("dn: %1\nobjectClass: organizationalUnit\nou: many\n").arg(many);
+    for (int i = 0; i < manyCount; ++i)
+        ldif += QStringLiteral("\ndn: uid=m%1,%2\nobjectClass: inetOrgPerson\nuid: m%1\ncn: M %1\n"
+                               "sn: M\n")
+                    .arg(i)
+                    .arg(many);
+    return ldif;
 }
 
 // A listening socket whose accept queue is full, so that further connections hang.
@@ -122,6 +138,24 @@ private:
         return entries;
     }
 
+    // The contents of the answer to a bind sent over a plain socket of its own.
+    static QByteArray bindReply(quint16 port, const QString &dn, const QString &password)
+    {
+        QTcpSocket raw;
+        raw.connectToHost(SlapdServer::host(), port);
+        if (!raw.waitForConnected(30000))
+            return QByteArray();
+        raw.write(ldap_impl::LDAPEnvelope(ldap_impl::LDAPMessageBindRequest(1, dn, password))
+                      .toByteArray());
+        QByteArray buffer;
+        ldap_impl::LDAPEnvelope envelope;
+        while (envelope.isNull() && raw.waitForReadyRead(30000)) {
+            buffer += raw.readAll();
+            envelope = ldap_impl::LDAPEnvelope::takeFromByteArray(buffer);
+        }
+        return envelope.contents();
+    }
+
     static LdapResult resultOf(LdapOperationResult *operation)
     {
         if (operation == nullptr || !waitForState(operation, LdapRequestState::Done))
@@ -135,6 +169,7 @@ private slots:
         m_defaultSsl = QSslConfiguration::defaultConfiguration();
         QVERIFY2(m_server.start(), qPrintable(m_server.errorString()));
         QVERIFY2(m_server.addLdif(peopleLdif()), qPrintable(m_server.errorString()));
+        QVERIFY2(m_server.addLdif(manyLdif()), qPrintable(m_server.errorString()));
     }
 
     void cleanup()
@@ -223,20 +258,9 @@ private slots:
         SlapdServer lenient(options);
         QVERIFY2(lenient.start(), qPrintable(lenient.errorString()));
 
-        QTcpSocket raw;
-        raw.connectToHost(SlapdServer::host(), lenient.port());
-        QVERIFY(raw.waitForConnected(30000));
-        raw.write(ldap_impl::LDAPEnvelope(
-                      ldap_impl::LDAPMessageBindRequest(1, lenient.rootDn(), QString()))
-                      .toByteArray());
-        QByteArray buffer;
-        ldap_impl::LDAPEnvelope envelope;
-        while (envelope.isNull() && raw.waitForReadyRead(30000)) {
-            buffer += raw.readAll();
-            envelope = ldap_impl::LDAPEnvelope::takeFromByteArray(buffer);
-        }
         const std::unique_ptr<ldap_impl::LDAPMessage> response(
-            ldap_impl::LDAPMessage::createFromByteArray(envelope.contents()));
+            ldap_impl::LDAPMessage::createFromByteArray(
+                bindReply(lenient.port(), lenient.rootDn(), QString())));
         QVERIFY(response);
         QCOMPARE(static_cast<ldap_impl::LDAPMessageBindResponse &>(*response).result().code(),
                  LdapResultCode(LdapResultCode::Success));
@@ -295,6 +319,88 @@ private slots:
             QSharedPointer<LdapSearchFilter>(new LdapSearchPresentFilter("uid")), {}));
         QCOMPARE(entriesOf(limited).size(), 1);
         QCOMPARE(limited->result().code(), LdapResultCode(LdapResultCode::SizeLimitExceeded));
+    }
+
+    // A limit of 200 goes out with a sign octet in front.
+    void sizeLimitBelowTheEntries()
+    {
+        std::unique_ptr<LdapClient> client = boundClient(QString(), QString());
+        QVERIFY(client);
+        LdapSearchResults *limited = client->search(LdapSearchParameters(
+            many, LdapSearchScope::SingleLevel, LdapDerefAliases::NeverDerefAliases, 200, 0, false,
+            QSharedPointer<LdapSearchFilter>(new LdapSearchPresentFilter("uid")), {"uid"}));
+        QVERIFY(limited != nullptr);
+        QVERIFY(waitForState(limited, LdapRequestState::Done));
+        QCOMPARE(limited->entries().size(), 200);
+        QCOMPARE(limited->result().code(), LdapResultCode(LdapResultCode::SizeLimitExceeded));
+        QCOMPARE(entriesOf(client->search(presentSearch(many, "uid"))).size(), manyCount);
+    }
+
+    void messageIdsAcrossOctetBoundaries_data()
+    {
+        QTest::addColumn<qint32>("firstId");
+        QTest::newRow("across 32768") << 32760;
+        QTest::newRow("across 65536") << 65530;
+        QTest::newRow("across 8388608") << 8388600;
+        QTest::newRow("across the highest id") << 2147483640;
+    }
+
+    // Requests in flight on one connection whose ids cross a boundary each get their own
+    // answer.
+    void messageIdsAcrossOctetBoundaries()
+    {
+        QFETCH(qint32, firstId);
+        LogCapture capture;
+        ldap_impl::LDAPClientImpl client(nullptr);
+        client.setNextMessageId(firstId);
+        client.connect(SlapdServer::host(), m_server.port(), false);
+        QVERIFY(waitForState(&client, LdapClientState::Connected));
+        client.bind(QString(), QString());
+        QVERIFY(waitForState(&client, LdapClientState::Bound));
+        QList<LdapSearchResults *> searches;
+        for (int i = 0; i < 12; ++i)
+            searches.append(
+                client.search(equalitySearch(many, "uid", QStringLiteral("m%1").arg(i))));
+        for (int i = 0; i < searches.size(); ++i) {
+            QVERIFY(searches[i] != nullptr);
+            QVERIFY2(waitForState(searches[i], LdapRequestState::Done),
+                     qPrintable(QString::number(i)));
+            QCOMPARE(searches[i]->result().code(), LdapResultCode(LdapResultCode::Success));
+            QCOMPARE(entriesOf(searches[i]).keys(),
+                     QStringList{QStringLiteral("uid=m%1,%2").arg(i).arg(many)});
+        }
+        QCOMPARE(capture.count(QtCriticalMsg), 0);
+    }
+
+    void replyWithControls()
+    {
+        SlapdServer::Options options;
+        options.passwordExpiryWarnings = true;
+        SlapdServer expiring(options);
+        QVERIFY2(expiring.start(), qPrintable(expiring.errorString()));
+        QVERIFY2(expiring.addLdif(peopleLdif()), qPrintable(expiring.errorString()));
+
+        // The server answers a bind with a password-expiring control.
+        Asn1ArgList message;
+        QVERIFY(Asn1ArgList::fromByteArray(bindReply(expiring.port(), aliceDn, alicePassword),
+                                           &message));
+        QCOMPARE(message.count(), 3);
+        QByteArray controls;
+        QVERIFY(message.getElement(2, true, &controls));
+        QCOMPARE(controls.at(0), '\xA0');
+        QVERIFY(controls.contains("2.16.840.1.113730.3.4.5"));
+
+        LogCapture capture;
+        std::unique_ptr<LdapClient> client(createLdapClient(nullptr));
+        client->connect(SlapdServer::host(), expiring.port(), false);
+        QVERIFY(waitForState(client.get(), LdapClientState::Connected));
+        client->bind(aliceDn, alicePassword);
+        QVERIFY(waitForState(client.get(), LdapClientState::Bound));
+        const auto entries =
+            entriesOf(client->search(equalitySearch(people, "uid", "bob", {"cn"})));
+        QCOMPARE(attributeValues(entries.value("uid=bob,ou=people,dc=example,dc=org"), "cn"),
+                 QList<QByteArray>{"Bob Baker"});
+        QCOMPARE(capture.count(QtCriticalMsg), 0);
     }
 
     void largePhoto()

@@ -1,3 +1,4 @@
+#include "client/impl/ldap_client_impl.h"
 #include "client/ldap_client.h"
 #include "hex_bytes.h"
 #include "log_capture.h"
@@ -8,6 +9,7 @@
 #include <QTcpSocket>
 #include <QtTest>
 
+#include <limits>
 #include <memory>
 
 using test_support::hexBytes;
@@ -56,15 +58,14 @@ public:
                     ldap_impl::LDAPEnvelope::takeFromByteArray(m_received);
                 if (envelope.isNull())
                     break;
-                // The codec does not read [APPLICATION 0], so the request is taken apart
-                // by hand: a short INTEGER, then the operation's identifier.
-                const QByteArray contents = envelope.contents();
-                const qsizetype idSize = 2 + quint8(contents.at(1));
-                Asn1ArgList id;
-                Asn1ArgList::fromByteArray(contents.left(idSize), &id);
+                // The message id, then the operation's identifier.
+                Asn1ArgList message;
+                QByteArray operation;
                 Request request;
-                id.getInteger(0, &request.messageId);
-                request.protocolOp = quint8(contents.at(idSize)) & 0x1F;
+                if (Asn1ArgList::fromByteArray(envelope.contents(), &message) &&
+                    message.getInteger(0, &request.messageId) &&
+                    message.getElement(1, true, &operation))
+                    request.protocolOp = Asn1Tag::fromBytes(operation).number();
                 m_requests.append(request);
             }
         }
@@ -226,7 +227,7 @@ private slots:
         QCOMPARE(m_server->waitForRequests(2).last(), (Request{2, 3}));
         Asn1ArgList reference;
         reference.appendOctetString(QStringLiteral("ldap://other/o=x"));
-        // The same entry with a controls element, which cannot be read.
+        // An entry with a controls element after the operation.
         const QByteArray entry =
             responseBytes(2, searchResultEntry, entryArgs("cn=c", "cn", {"c"}));
         const QByteArray withControls =
@@ -237,13 +238,33 @@ private slots:
                        responseEnvelope(2, searchResultEntry, entryArgs("cn=b", "cn", {"b"})) +
                        responseEnvelope(2, searchResultDone, resultArgs(4, "", "limit")));
         QVERIFY(waitForState(results, LdapRequestState::Done));
-        QCOMPARE(results->entries().size(), 2);
+        QCOMPARE(results->entries().size(), 3);
         QCOMPARE(results->entries()[0].objectName(), QStringLiteral("cn=a"));
-        QCOMPARE(results->entries()[1].objectName(), QStringLiteral("cn=b"));
+        QCOMPARE(results->entries()[1].objectName(), QStringLiteral("cn=c"));
+        QCOMPARE(results->entries()[2].objectName(), QStringLiteral("cn=b"));
         QCOMPARE(results->result().code(), LdapResultCode(LdapResultCode::SizeLimitExceeded));
         QCOMPARE(results->result().diagnosticMessage(), QStringLiteral("limit"));
         QCOMPARE(capture.count(), 1);
         QVERIFY(capture.texts(QtCriticalMsg)[0].startsWith("Unhandled LDAPMessage: \"s"));
+    }
+
+    void messageIdsStartAgainAtOne()
+    {
+        QVERIFY(connectClient());
+        auto *client = static_cast<ldap_impl::LDAPClientImpl *>(m_client.get());
+        client->setNextMessageId(std::numeric_limits<qint32>::max());
+        m_client->bind(QString(), QString());
+        QCOMPARE(m_server->waitForRequests(1), (QList<Request>{{2147483647, 0}}));
+        m_server->send(responseEnvelope(2147483647, bindResponse, resultArgs(0)));
+        QVERIFY(waitForState(m_client.get(), LdapClientState::Bound));
+        // After the highest id the next one is 1.
+        LdapSearchResults *wrapped = search("a");
+        LdapOperationResult *next = m_client->deleteEntry("cn=a");
+        QCOMPARE(m_server->waitForRequests(3).mid(1), (QList<Request>{{1, 3}, {2, 10}}));
+        m_server->send(responseEnvelope(2, deleteResponse, resultArgs(0)) +
+                       responseEnvelope(1, searchResultDone, resultArgs(0)));
+        QVERIFY(waitForState(wrapped, LdapRequestState::Done));
+        QVERIFY(waitForState(next, LdapRequestState::Done));
     }
 
     void longAndSplitMessages_data()

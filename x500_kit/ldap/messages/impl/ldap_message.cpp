@@ -51,6 +51,7 @@ LDAPMessage *LDAPMessage::createFromByteArray(const QByteArray &bytes)
     Asn1ArgList message;
     if (!Asn1ArgList::fromByteArray(bytes, &message))
         return nullptr;
+    // Controls after the operation are not read.
     qint32 messageId = 0;
     if (!message.getInteger(0, &messageId))
         return nullptr;

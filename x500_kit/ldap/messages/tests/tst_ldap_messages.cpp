@@ -63,16 +63,26 @@ private slots:
             << hexBytes("30 13 02 02 01 2C 60 0D 02 01 03 04 04 63 6E 3D 61 80 02 70 77");
         QTest::newRow("unbind") << envelopeBytes(LDAPMessageUnbindRequest(5))
                                 << hexBytes("30 05 02 01 05 42 00");
+        QTest::newRow("id 40000") << envelopeBytes(LDAPMessageUnbindRequest(40000))
+                                  << hexBytes("30 07 02 03 00 9C 40 42 00");
+        QTest::newRow("id 65536") << envelopeBytes(LDAPMessageUnbindRequest(65536))
+                                  << hexBytes("30 07 02 03 01 00 00 42 00");
+        QTest::newRow("highest id") << envelopeBytes(LDAPMessageUnbindRequest(2147483647))
+                                    << hexBytes("30 08 02 04 7F FF FF FF 42 00");
         QTest::newRow("delete") << envelopeBytes(LDAPMessageDeleteRequest(2, "cn=x"))
                                 << hexBytes("30 09 02 01 02 4A 04 63 6E 3D 78");
         QTest::newRow("search, present filter")
             << envelopeBytes(LDAPMessageSearchRequest(3, limitedSearch(0, 8)))
-            << hexBytes("30 20 02 01 03 63 1B 04 00 0A 01 02 0A 01 03 02 04 00 00 00 00 02 01 08"
+            << hexBytes("30 1D 02 01 03 63 18 04 00 0A 01 02 0A 01 03 02 01 00 02 01 08"
+                        "01 01 00 87 03 75 69 64 30 00");
+        QTest::newRow("search, limits with a sign octet")
+            << envelopeBytes(LDAPMessageSearchRequest(3, limitedSearch(200, 40000)))
+            << hexBytes("30 20 02 01 03 63 1B 04 00 0A 01 02 0A 01 03 02 02 00 C8 02 03 00 9C 40"
                         "01 01 00 87 03 75 69 64 30 00");
         QTest::newRow("search, negative limits sent as 0")
             << envelopeBytes(LDAPMessageSearchRequest(3, limitedSearch(-5, -1)))
-            << hexBytes("30 23 02 01 03 63 1E 04 00 0A 01 02 0A 01 03 02 04 00 00 00 00"
-                        "02 04 00 00 00 00 01 01 00 87 03 75 69 64 30 00");
+            << hexBytes("30 1D 02 01 03 63 18 04 00 0A 01 02 0A 01 03 02 01 00"
+                        "02 01 00 01 01 00 87 03 75 69 64 30 00");
         QTest::newRow("search, equality filter and attributes")
             << envelopeBytes(LDAPMessageSearchRequest(
                    200, LdapSearchParameters(
@@ -81,8 +91,8 @@ private slots:
                             QSharedPointer<LdapSearchFilter>(
                                 new LdapSearchEqualityMatchFilter("cn", LdapValue("a\xff"))),
                             {"cn", "mail"})))
-            << hexBytes("30 35 02 01 C8 63 30 04 03 6F 3D 78 0A 01 01 0A 04 00 00 00 00"
-                        "02 01 0A 02 04 00 00 00 00 01 01 FF A3 08 04 02 63 6E 04 02 61 FF"
+            << hexBytes("30 30 02 02 00 C8 63 2A 04 03 6F 3D 78 0A 01 01 0A 01 00"
+                        "02 01 0A 02 01 00 01 01 FF A3 08 04 02 63 6E 04 02 61 FF"
                         "30 0A 04 02 63 6E 04 04 6D 61 69 6C");
         QTest::newRow("search without filter")
             << envelopeBytes(LDAPMessageSearchRequest(
@@ -95,8 +105,8 @@ private slots:
                    4, LdapSearchParameters("", LdapSearchScope::BaseObject,
                                            LdapDerefAliases::NeverDerefAliases, 0, 0, false,
                                            QSharedPointer<LdapSearchFilter>::create(9), {})))
-            << hexBytes("30 24 02 01 04 63 1F 04 00 0A 04 00 00 00 00 0A 04 00 00 00 00"
-                        "02 04 00 00 00 00 02 04 00 00 00 00 01 01 00 30 00");
+            << hexBytes("30 18 02 01 04 63 13 04 00 0A 01 00 0A 01 00 02 01 00 02 01 00"
+                        "01 01 00 30 00");
         QTest::newRow("add")
             << envelopeBytes(LDAPMessageAddRequest(
                    6, "cn=x",
@@ -272,6 +282,41 @@ private slots:
         QVERIFY(entry->entry().isNull());
     }
 
+    // Message ids as directory servers write them, and controls after the operation, which
+    // are skipped.
+    void messageIdsAndControls_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<qint32>("messageId");
+        const QByteArray bindSuccess = hexBytes("61 07 0A 01 00 04 00 04 00");
+        QTest::newRow("id 200") << hexBytes("02 02 00 C8") + bindSuccess << 200;
+        QTest::newRow("id 40000") << hexBytes("02 03 00 9C 40") + bindSuccess << 40000;
+        QTest::newRow("id 65536") << hexBytes("02 03 01 00 00") + bindSuccess << 65536;
+        QTest::newRow("id 8388608") << hexBytes("02 04 00 80 00 00") + bindSuccess << 8388608;
+        QTest::newRow("highest id") << hexBytes("02 04 7F FF FF FF") + bindSuccess << 2147483647;
+        QTest::newRow("empty controls")
+            << hexBytes("02 01 01") + bindSuccess + hexBytes("A0 00") << 1;
+        // A password expiry warning as slapd sends it.
+        QTest::newRow("expiry warning control")
+            << hexBytes("02 01 01") + bindSuccess + hexBytes("A0 21 30 1F 04 17") +
+                   QByteArray("2.16.840.1.113730.3.4.5") + hexBytes("04 04") + QByteArray("3597")
+            << 1;
+    }
+
+    void messageIdsAndControls()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(qint32, messageId);
+        LogCapture capture;
+        const auto message = read(bytes);
+        QVERIFY(message);
+        QVERIFY(!message->isNull());
+        QCOMPARE(message->messageId(), messageId);
+        QCOMPARE(static_cast<const LDAPMessageResultResponse &>(*message).result().code(),
+                 LdapResultCode(LdapResultCode::Success));
+        QCOMPARE(capture.count(), 0);
+    }
+
     void noMessage_data()
     {
         QTest::addColumn<QByteArray>("bytes");
@@ -279,13 +324,9 @@ private slots:
         QTest::newRow("empty") << QByteArray() << QString();
         QTest::newRow("not elements") << hexBytes("02 05 01") << QString();
         QTest::newRow("id is no INTEGER") << hexBytes("04 01 01 61 00") << QString();
-        QTest::newRow("three-octet id")
-            << hexBytes("02 03 01 00 00 61 07 0A 01 00 04 00 04 00") << QString();
         QTest::newRow("no operation") << hexBytes("02 01 01") << QString();
         QTest::newRow("operation contents no elements")
             << hexBytes("02 01 01 61 02 0A 05") << QString();
-        QTest::newRow("with controls")
-            << hexBytes("02 01 01 61 07 0A 01 00 04 00 04 00 A0 00") << QString();
         QTest::newRow("search result reference")
             << hexBytes("02 01 03 73 0A 04 08 6C 64 61 70 3A 2F 2F 78")
             << QStringLiteral("Unhandled LDAPMessage: \"s\\n\\x04\\bldap://x\"");

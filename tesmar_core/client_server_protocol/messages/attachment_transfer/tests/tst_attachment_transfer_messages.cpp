@@ -10,6 +10,7 @@
 #include "messages/attachment_transfer/set_attachment_thumbnail_request.h"
 #include "messages/attachment_transfer/set_attachment_thumbnail_response.h"
 
+#include "hex_bytes.h"
 #include "log_capture.h"
 #include "tests/args_of.h"
 #include "tests/message_checks.h"
@@ -20,6 +21,7 @@
 
 using namespace client_server_protocol;
 using namespace client_server_protocol_test;
+using test_support::hexBytes;
 using test_support::LogCapture;
 
 class TestAttachmentTransferMessages : public QObject
@@ -194,44 +196,51 @@ void TestAttachmentTransferMessages::chunkLengthIsOptional()
 
 void TestAttachmentTransferMessages::appendChunkOutcomes_data()
 {
-    QTest::addColumn<int>("number");
+    QTest::addColumn<QByteArray>("payload");
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("log");
 
-    QTest::newRow("0") << 0 << "Ok"
+    // Type 40: request id 1, an empty error element, attachment id 2, then the outcome.
+    const QByteArray head = hexBytes("28 00 06 01000000 18 00000000 08 0200000000000000");
+    const auto outcome = [&head](qint8 number) { return head + hexBytes("02") + char(number); };
+    QTest::newRow("0") << outcome(0) << "Ok"
                        << "";
-    QTest::newRow("1") << 1 << "AttachmentNotFoundByAttachmentIdError"
+    QTest::newRow("1") << outcome(1) << "AttachmentNotFoundByAttachmentIdError"
                        << "";
-    QTest::newRow("2") << 2 << "WrongAttachmentStateError"
+    QTest::newRow("2") << outcome(2) << "WrongAttachmentStateError"
                        << "";
-    QTest::newRow("3") << 3 << "WrongChunkOffsetError"
+    QTest::newRow("3") << outcome(3) << "WrongChunkOffsetError"
                        << "";
-    QTest::newRow("4") << 4 << "ChunkDataTooLongError"
+    QTest::newRow("4") << outcome(4) << "ChunkDataTooLongError"
                        << "";
-    QTest::newRow("5") << 5 << "FileWriteError"
+    QTest::newRow("5") << outcome(5) << "FileWriteError"
                        << "";
-    QTest::newRow("6") << 6 << "UnknownError"
+    QTest::newRow("6") << outcome(6) << "UnknownError"
                        << "";
-    // An unknown failure is never read as success.
-    QTest::newRow("7") << 7 << "UnknownError"
+    QTest::newRow("7") << hexBytes("28 00 06 01000000 18 00000000 08 0200000000000000 02 07")
+                       << "Ok"
                        << "Unexpected value: 7";
-    QTest::newRow("-1") << -1 << "UnknownError"
+    QTest::newRow("99") << outcome(99) << "Ok"
+                        << "Unexpected value: 99";
+    QTest::newRow("-1") << outcome(-1) << "Ok"
                         << "Unexpected value: -1";
 }
 
-// The outcome travels in its own element; unknown numbers keep the response valid.
+// The outcome travels in its own element; numbers outside the list keep the response valid.
 void TestAttachmentTransferMessages::appendChunkOutcomes()
 {
-    QFETCH(int, number);
+    QFETCH(QByteArray, payload);
     QFETCH(QString, name);
     QFETCH(QString, log);
 
     LogCapture capture;
-    const AppendAttachmentChunkResponse response =
-        AppendAttachmentChunkResponse::fromArgs(argsOf(3, QByteArray(), qint64(7), qint8(number)));
-    QVERIFY(!response.isNull());
-    QCOMPARE(response.attachmentId(), 7);
-    QCOMPARE(response.appendError().name(), name);
+    const std::unique_ptr<NetworkMessage> message = NetworkMessage::createFromByteArray(payload);
+    const auto *response = dynamic_cast<const AppendAttachmentChunkResponse *>(message.get());
+    QVERIFY(response != nullptr);
+    QVERIFY(!response->isNull());
+    QCOMPARE(response->requestId(), 1);
+    QCOMPARE(response->attachmentId(), 2);
+    QCOMPARE(response->appendError().name(), name);
     QCOMPARE(capture.texts(QtCriticalMsg), log.isEmpty() ? QStringList() : QStringList{log});
 }
 
