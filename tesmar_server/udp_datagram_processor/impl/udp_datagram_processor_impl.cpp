@@ -10,6 +10,7 @@
 #include <QDebug>
 #include <QNetworkDatagram>
 #include <QUdpSocket>
+#include <QtEndian>
 
 namespace udp_datagram_processor_impl {
 
@@ -121,10 +122,14 @@ void UdpDatagramProcessorImpl::processDatagram(const QNetworkDatagram &datagram)
     QByteArray serializedMessage;
     if (!inner.getByteArray(1, &serializedMessage))
         return;
+    // Only an audio frame, which is never compressed, is read here: the type comes first, so
+    // nothing else is decoded or inflated.
+    if (serializedMessage.size() < 2 || qFromLittleEndian<quint16>(serializedMessage.constData()) !=
+                                            quint16(NetworkMessageType::TransmitAudioFrameCommand))
+        return;
     const std::unique_ptr<NetworkMessage> message =
-        NetworkMessage::createFromByteArray(serializedMessage);
-    if (message != nullptr && !message->isNull() &&
-        message->type() == NetworkMessageType::TransmitAudioFrameCommand)
+        NetworkMessage::createFromByteArray(serializedMessage, 0);
+    if (message != nullptr && !message->isNull())
         onTransmitAudioFrameCommand(static_cast<const TransmitAudioFrameCommand &>(*message),
                                     *connection, datagram);
 }
