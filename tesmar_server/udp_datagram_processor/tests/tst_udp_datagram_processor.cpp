@@ -84,6 +84,19 @@ public:
 
     Peer &peer(const QString &name) { return m_peers.at(name); }
 
+    // "talker" (user 1) talks to room 10, "listener" (user 2) listens to it from a known
+    // address.
+    bool addTalkerAndListener()
+    {
+        Peer &talker = addPeer("talker", 1);
+        Peer &listener = addPeer("listener", 2);
+        setMembers({{1, 10}, {2, 10}});
+        setSummary(talker, {}, {10});
+        setSummary(listener, {10}, {});
+        syncOperations();
+        return registerAddress(listener);
+    }
+
     void setSummary(const Peer &peer, const Rooms &listen, const Rooms &talk)
     {
         m_processor->setUserIntercomSummary(peer.userSessionId,
@@ -358,13 +371,9 @@ private slots:
         QFETCH(int, kind);
         QFETCH(bool, moves);
         RelayBed bed;
-        Peer &talker = bed.addPeer("talker", 1);
-        Peer &listener = bed.addPeer("listener", 2);
-        bed.setMembers({{1, 10}, {2, 10}});
-        bed.setSummary(talker, {}, {10});
-        bed.setSummary(listener, {10}, {});
-        bed.syncOperations();
-        QVERIFY(bed.registerAddress(listener));
+        QVERIFY(bed.addTalkerAndListener());
+        Peer &talker = bed.peer("talker");
+        Peer &listener = bed.peer("listener");
 
         UdpAudioTestClient other(ipV4);
         ArgList outer;
@@ -411,13 +420,9 @@ private slots:
         if (!AllocationMeter::isAvailable())
             QSKIP("The heap is measured in the address sanitizer build only.");
         RelayBed bed;
-        Peer &talker = bed.addPeer("talker", 1);
-        Peer &listener = bed.addPeer("listener", 2);
-        bed.setMembers({{1, 10}, {2, 10}});
-        bed.setSummary(talker, {}, {10});
-        bed.setSummary(listener, {10}, {});
-        bed.syncOperations();
-        QVERIFY(bed.registerAddress(listener));
+        QVERIFY(bed.addTalkerAndListener());
+        Peer &talker = bed.peer("talker");
+        Peer &listener = bed.peer("listener");
 
         ArgList inner;
         inner.appendByteArray(talker.userSessionId);
