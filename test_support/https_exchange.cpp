@@ -6,14 +6,28 @@
 
 namespace test_support {
 
+namespace {
+constexpr int kPiecePauseMillis = 200;
+} // namespace
+
 QByteArray httpsExchange(quint16 port, const QByteArray &request)
+{
+    return httpsExchange(port, QList<QByteArray>{request});
+}
+
+QByteArray httpsExchange(quint16 port, const QList<QByteArray> &pieces)
 {
     QSslSocket client;
     client.setPeerVerifyMode(QSslSocket::VerifyNone);
     client.connectToHostEncrypted(QStringLiteral("127.0.0.1"), port);
     if (!waitUntil([&] { return client.isEncrypted(); }))
         return QByteArray();
-    client.write(request);
+    for (qsizetype i = 0; i < pieces.size(); ++i) {
+        if (i > 0)
+            waitUntil([] { return false; }, kPiecePauseMillis);
+        client.write(pieces.at(i));
+        client.flush();
+    }
     QByteArray answer;
     waitUntil([&] {
         answer += client.readAll();

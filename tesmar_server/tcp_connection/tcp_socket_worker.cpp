@@ -3,6 +3,7 @@
 #include "logging/outside_input_log_scope.h"
 #include "messages/connection/handshake_request.h"
 #include "timers/green_timer.h"
+#include "tls_session_end.h"
 #include "values/data_frame.h"
 #include "wire/args_compression.h"
 
@@ -95,13 +96,24 @@ void TcpSocketWorker::start()
         });
     }
 
+    // A peer that ends its TLS session leaves the socket connected: the connection ends as if
+    // dropped, off the socket's own call.
+    const auto endIfTlsSessionEnded = [this] {
+        if (isTlsSessionEndedByPeer(*m_socket))
+            abortConnection();
+    };
+    connect(m_socket, &QAbstractSocket::errorOccurred, this, [this, endIfTlsSessionEnded] {
+        QMetaObject::invokeMethod(this, endIfTlsSessionEnded, Qt::QueuedConnection);
+    });
+
     // Bytes that arrived while the socket was being classified raise no further readyRead;
-    // a peer that left meanwhile raises no further disconnected.
+    // a peer that left or ended its TLS session meanwhile raises no further signal.
     // Queued, not on a coarse timer: the peer's first message is often already here.
     QMetaObject::invokeMethod(
         this,
-        [this] {
+        [this, endIfTlsSessionEnded] {
             onSocketReadyRead();
+            endIfTlsSessionEnded();
             if (m_socket->state() == QAbstractSocket::UnconnectedState)
                 onSocketDisconnectedFromHost();
         },

@@ -8,8 +8,15 @@
 #include "values/data_frame.h"
 
 #include "wait_until.h"
+#include <QElapsedTimer>
 #include <QSslConfiguration>
 #include <QtEndian>
+
+#include <cerrno>
+
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 using client_server_protocol::HandshakeRequest;
 using client_server_protocol::HandshakeResponse;
@@ -69,6 +76,32 @@ bool NativeTestClient::waitForDisconnected(int timeoutMillis)
 {
     return waitUntil([this] { return m_socket.state() == QAbstractSocket::UnconnectedState; },
                      timeoutMillis);
+}
+
+bool NativeTestClient::endTlsSessionAndWaitForClose(int timeoutMillis)
+{
+    // A second descriptor keeps the connection open once the TLS socket has closed its own.
+    const int descriptor = ::dup(int(m_socket.socketDescriptor()));
+    if (descriptor < 0)
+        return false;
+    QElapsedTimer timer;
+    timer.start();
+    // The socket is unconnected once it has handed its close_notify to the system.
+    m_socket.disconnectFromHost();
+    bool isClosed = false;
+    if (!waitForDisconnected(timeoutMillis))
+        timer.invalidate();
+    while (!isClosed && timer.isValid() && !timer.hasExpired(timeoutMillis)) {
+        pollfd entry{descriptor, POLLIN, 0};
+        if (::poll(&entry, 1, int(qMax<qint64>(0, timeoutMillis - timer.elapsed()))) <= 0)
+            break;
+        // Whatever the server still sends is passed over; the end or a reset closes.
+        char buffer[4096];
+        const ssize_t received = ::recv(descriptor, buffer, sizeof buffer, 0);
+        isClosed = received == 0 || (received < 0 && errno != EAGAIN && errno != EINTR);
+    }
+    ::close(descriptor);
+    return isClosed;
 }
 
 bool NativeTestClient::isConnected() const

@@ -39,6 +39,10 @@ public:
                          int timeoutMillis = defaultTimeoutMillis);
     void disconnectFromServer();
     bool waitForDisconnected(int timeoutMillis = defaultTimeoutMillis);
+    // Ends the TLS session (close_notify) and keeps the connection open below it, as a client
+    // does that waits for the server's answer, until the server closes the connection. False
+    // when it is still open after the time.
+    bool endTlsSessionAndWaitForClose(int timeoutMillis = defaultTimeoutMillis);
     bool isConnected() const;
     QSslSocket &socket() { return m_socket; }
 

@@ -11,14 +11,21 @@ constexpr qint64 SERVICE_INTERVAL_MSEC = 100;
 
 EventLoopFreezeLogger::EventLoopFreezeLogger(QObject *parent)
     : QObject(parent)
-    , m_lastServiceTime(QDateTime::currentMSecsSinceEpoch())
     , m_timer(new QTimer(this))
 {
     m_timer->setTimerType(Qt::PreciseTimer);
     m_timer->setInterval(SERVICE_INTERVAL_MSEC);
     m_timer->setSingleShot(false);
     connect(m_timer, &QTimer::timeout, this, &EventLoopFreezeLogger::onService);
-    m_timer->start();
+    // The watch begins with the loop's first turn: the time before the loop runs, such as a
+    // program's start-up, is no freeze of it.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_lastServiceTime = QDateTime::currentMSecsSinceEpoch();
+            m_timer->start();
+        },
+        Qt::QueuedConnection);
 }
 
 EventLoopFreezeLogger::~EventLoopFreezeLogger() = default;

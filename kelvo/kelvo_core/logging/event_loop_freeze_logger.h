@@ -5,7 +5,7 @@
 class QTimer;
 
 // Logs a warning whenever the event loop of its thread has not turned for
-// noticeably longer than its 100 ms tick.
+// noticeably longer than its 100 ms tick, from the loop's first turn after construction on.
 class EventLoopFreezeLogger : public QObject
 {
 public:

@@ -80,16 +80,31 @@ void HttpErrorResponder::onReadyRead()
         return;
     }
     m_head += m_socket->read(maxRequestHeadSize + 1 - m_head.size());
-    qsizetype end = m_head.indexOf("\r\n\r\n");
-    if (end < 0)
-        end = m_head.indexOf("\n\n");
-    if (end < 0) {
+    const qsizetype length = requestHeadLength(m_head);
+    if (length < 0) {
         if (m_head.size() > maxRequestHeadSize)
             answer(431, true);
         return;
     }
-    m_head.truncate(end);
+    m_head.truncate(length);
     answer(statusOfRequestHead(m_head), !m_head.startsWith("HEAD "));
+}
+
+qsizetype HttpErrorResponder::requestHeadLength(const QByteArray &bytes)
+{
+    qsizetype lineStart = 0;
+    qsizetype headLength = 0;
+    for (;;) {
+        const qsizetype lineFeed = bytes.indexOf('\n', lineStart);
+        if (lineFeed < 0)
+            return -1;
+        const qsizetype lineEnd =
+            lineFeed > lineStart && bytes.at(lineFeed - 1) == '\r' ? lineFeed - 1 : lineFeed;
+        if (lineEnd == lineStart)
+            return headLength;
+        headLength = lineEnd;
+        lineStart = lineFeed + 1;
+    }
 }
 
 int HttpErrorResponder::statusOfRequestHead(const QByteArray &head) const

@@ -21,6 +21,11 @@ public:
     // Takes over the socket.
     HttpErrorResponder(QTcpSocket *socket, TesmarServer *server, QObject *parent);
 
+    // The length of the head at the start of the bytes, without the line break of its last
+    // line: the head ends at its first empty line, whether lines end in LF or CR LF. -1 while
+    // no empty line has come.
+    static qsizetype requestHeadLength(const QByteArray &bytes);
+
 private:
     void onReadyRead();
     int statusOfRequestHead(const QByteArray &head) const;

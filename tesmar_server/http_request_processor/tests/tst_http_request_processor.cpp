@@ -1,6 +1,7 @@
 #include "engine_test_support.h"
 #include "http_request_processor.h"
 #include "https_exchange.h"
+#include "impl/http_error_responder.h"
 #include "records/web_api_access_tokens.h"
 #include "server/tesmar_server.h"
 #include "server_properties/server_property_engine.h"
@@ -15,6 +16,7 @@
 
 #include <memory>
 
+using http_request_processor_impl::HttpErrorResponder;
 using test_support::waitUntil;
 
 namespace {
@@ -110,6 +112,76 @@ private slots:
             exchange("GET / HTTP/1.1\r\nX-Filler: " + QByteArray(20000, 'f') + "\r\n\r\n");
         QVERIFY2(answer.startsWith("HTTP/1.1 431 Request Header Fields Too Large\r\n"),
                  answer.left(100));
+    }
+
+    // The head ends at its first empty line, whatever its line ends; a part of the bytes
+    // gives the same end once it holds that line, and none before.
+    void requestHeadEndsAtTheFirstEmptyLine_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QByteArray>("head");
+        QTest::newRow("CR LF") << QByteArray("GET / HTTP/1.1\r\nHost: x\r\n\r\nbody")
+                               << QByteArray("GET / HTTP/1.1\r\nHost: x");
+        QTest::newRow("LF") << QByteArray("GET / HTTP/1.1\nHost: x\n\nbody")
+                            << QByteArray("GET / HTTP/1.1\nHost: x");
+        QTest::newRow("CR LF, then LF")
+            << QByteArray("GET / HTTP/1.1\r\n\nA: b\r\n\r\n") << QByteArray("GET / HTTP/1.1");
+        QTest::newRow("LF, then CR LF")
+            << QByteArray("GET / HTTP/1.1\n\r\nA: b\r\n\r\n") << QByteArray("GET / HTTP/1.1");
+        QTest::newRow("LF LF before CR LF CR LF")
+            << QByteArray("GET /api/v1/users HTTP/1.1\n\nAuthorization: Bearer 00\r\n\r\n")
+            << QByteArray("GET /api/v1/users HTTP/1.1");
+        QTest::newRow("empty first line")
+            << QByteArray("\r\nGET / HTTP/1.1\r\n\r\n") << QByteArray("");
+        QTest::newRow("CR alone is no line end")
+            << QByteArray("GET / HTTP/1.1\r\rA: b\n\n") << QByteArray("GET / HTTP/1.1\r\rA: b");
+        QTest::newRow("no empty line")
+            << QByteArray("GET / HTTP/1.1\r\nHost: x\r\n\r") << QByteArray();
+    }
+
+    void requestHeadEndsAtTheFirstEmptyLine()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QByteArray, head);
+        const qsizetype length = HttpErrorResponder::requestHeadLength(bytes);
+        QCOMPARE(length < 0 ? QByteArray() : bytes.left(length), head);
+        bool isEnded = false;
+        for (qsizetype cut = 0; cut <= bytes.size(); ++cut) {
+            const qsizetype partLength = HttpErrorResponder::requestHeadLength(bytes.left(cut));
+            QVERIFY2(partLength == -1 || partLength == length, qPrintable(QString::number(cut)));
+            QVERIFY2(!isEnded || partLength == length, qPrintable(QString::number(cut)));
+            isEnded = partLength != -1;
+        }
+    }
+
+    // Nothing after the head's first empty line is a header, however the bytes arrive.
+    void bearerAfterTheHeadIsNoHeader_data()
+    {
+        QTest::addColumn<QList<QByteArray>>("pieces");
+        QTest::addColumn<QByteArray>("statusLine");
+        const QByteArray head = "GET /api/v1/users HTTP/1.1\n\n";
+        const QByteArray bodyLine = "Authorization: Bearer %ID%\r\n\r\n";
+        QTest::newRow("read whole")
+            << QList<QByteArray>{head + bodyLine} << QByteArray("401 Unauthorized");
+        QTest::newRow("cut after the empty line")
+            << QList<QByteArray>{head, bodyLine} << QByteArray("401 Unauthorized");
+        QTest::newRow("LF lines")
+            << QList<QByteArray>{"GET /api/v1/users HTTP/1.1\nAuthorization: Bearer %ID%\n\n"}
+            << QByteArray("404 Not Found");
+        QTest::newRow("CR LF, then LF")
+            << QList<QByteArray>{"GET /api/v1/users HTTP/1.1\r\nAuthorization: Bearer %ID%\r\n\n"}
+            << QByteArray("404 Not Found");
+    }
+
+    void bearerAfterTheHeadIsNoHeader()
+    {
+        QFETCH(QList<QByteArray>, pieces);
+        QFETCH(QByteArray, statusLine);
+        for (QByteArray &piece : pieces)
+            piece.replace("%ID%", m_webSession->userSessionId().toHex());
+        const QByteArray answer =
+            test_support::httpsExchange(m_server->listeningHostPort().port(), pieces);
+        QVERIFY2(answer.startsWith("HTTP/1.1 " + statusLine + "\r\n"), answer.left(100));
     }
 
     // A known session is authenticated and touched, a web API access token until its expiry;

@@ -6,6 +6,7 @@
 #include "tcp_connection.h"
 #include "tcp_connection_pool.h"
 #include "timers/green_timer.h"
+#include "tls_session_end.h"
 
 #include <QTcpSocket>
 
@@ -82,17 +83,23 @@ TcpSocketReceiver::TcpSocketReceiver(QTcpSocket *socket, TesmarServer *server)
 
     connect(m_socket, &QIODevice::readyRead, this, &TcpSocketReceiver::classify);
     connect(m_socket, &QAbstractSocket::disconnected, this, &QObject::deleteLater);
+    // A peer that ends its TLS session before its first bytes is let go at once.
+    connect(m_socket, &QAbstractSocket::errorOccurred, this, [this] {
+        if (m_socket != nullptr && isTlsSessionEndedByPeer(*m_socket))
+            deleteLater();
+    });
 
     connect(m_recheckTimer, &GreenTimer::timeout, this, &TcpSocketReceiver::classify);
     m_recheckTimer->setInterval(recheckMillis);
     m_recheckTimer->start();
 
     // The handshake ran on another thread: bytes that came with it raise no readyRead here,
-    // and a peer that left meanwhile no disconnected.
+    // and a peer that left or ended its TLS session meanwhile no disconnected or error.
     QMetaObject::invokeMethod(
         this,
         [this] {
-            if (m_socket != nullptr && m_socket->state() == QAbstractSocket::UnconnectedState)
+            if (m_socket != nullptr && (m_socket->state() == QAbstractSocket::UnconnectedState ||
+                                        isTlsSessionEndedByPeer(*m_socket)))
                 deleteLater();
             else
                 classify();

@@ -11,6 +11,7 @@
 #include <QDebug>
 #include <QNetworkDatagram>
 #include <QUdpSocket>
+#include <QtEndian>
 
 namespace udp_datagram_processor_impl {
 
@@ -126,12 +127,23 @@ void UdpDatagramProcessorImpl::processDatagram(const QNetworkDatagram &datagram)
     QByteArray serializedMessage;
     if (!inner.getByteArray(1, &serializedMessage))
         return;
-    const std::unique_ptr<NetworkMessage> message =
-        NetworkMessage::createFromByteArray(serializedMessage);
-    if (message != nullptr && !message->isNull() &&
-        message->type() == NetworkMessageType::TransmitAudioFrameCommand)
+    if (const std::unique_ptr<NetworkMessage> message = audioFrameCommand(serializedMessage))
         onTransmitAudioFrameCommand(static_cast<const TransmitAudioFrameCommand &>(*message),
                                     *connection, datagram);
+}
+
+std::unique_ptr<NetworkMessage>
+UdpDatagramProcessorImpl::audioFrameCommand(const QByteArray &serializedMessage)
+{
+    // An audio frame is never compressed, and the type comes first.
+    if (serializedMessage.size() < 2 || qFromLittleEndian<quint16>(serializedMessage.constData()) !=
+                                            quint16(NetworkMessageType::TransmitAudioFrameCommand))
+        return nullptr;
+    std::unique_ptr<NetworkMessage> message =
+        NetworkMessage::createFromByteArray(serializedMessage, 0);
+    if (message != nullptr && message->isNull())
+        return nullptr;
+    return message;
 }
 
 void UdpDatagramProcessorImpl::onTransmitAudioFrameCommand(const TransmitAudioFrameCommand &command,

@@ -8,12 +8,15 @@
 #include <QObject>
 #include <QtGlobal>
 
+#include <memory>
+
 class QNetworkDatagram;
 class QUdpSocket;
 
 namespace client_server_protocol {
+class NetworkMessage;
 class TransmitAudioFrameCommand;
-}
+} // namespace client_server_protocol
 
 namespace udp_datagram_processor_impl {
 
@@ -42,6 +45,11 @@ public:
     void setUdpCryptKey(const QByteArray &userSessionId, const QByteArray &udpCryptKey);
     void setUserIntercomSummary(const QByteArray &userSessionId,
                                 const UserIntercomSummary &userIntercomSummary);
+
+    // The audio frame command of a datagram's message bytes; null for any other message, which
+    // is neither inflated nor decoded.
+    static std::unique_ptr<client_server_protocol::NetworkMessage>
+    audioFrameCommand(const QByteArray &serializedMessage);
 
 signals:
     // The bound port, or the asked one with false.

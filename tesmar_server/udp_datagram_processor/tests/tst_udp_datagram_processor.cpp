@@ -1,23 +1,31 @@
 #include "udp_datagram_processor.h"
 
 #include "aes_crypt.h"
+#include "allocation_meter.h"
 #include "impl/udp_datagram_processor_impl.h"
 #include "impl/udp_datagram_processor_thread.h"
 #include "log_capture.h"
 #include "messages/real_time/audio_frame_event.h"
+#include "messages/real_time/transmit_audio_frame_command.h"
 #include "udp_audio_test_client.h"
 #include "util/random_util.h"
 #include "values/arg_list.h"
 #include "wait_until.h"
+#include "wire/args_compression.h"
 #include "wire/network_message.h"
 
 #include <QSignalSpy>
+#include <QtEndian>
 #include <QtTest>
 
 #include <map>
 #include <memory>
 
+using client_server_protocol::ArgsCompression;
 using client_server_protocol::AudioFrameEvent;
+using client_server_protocol::NetworkMessageType;
+using client_server_protocol::TransmitAudioFrameCommand;
+using test_support::AllocationMeter;
 using test_support::UdpAudioTestClient;
 using udp_datagram_processor_impl::UdpDatagramProcessorThread;
 
@@ -76,6 +84,19 @@ public:
 
     Peer &peer(const QString &name) { return m_peers.at(name); }
 
+    // "talker" (user 1) talks to room 10, "listener" (user 2) listens to it from a known
+    // address.
+    bool addTalkerAndListener()
+    {
+        Peer &talker = addPeer("talker", 1);
+        Peer &listener = addPeer("listener", 2);
+        setMembers({{1, 10}, {2, 10}});
+        setSummary(talker, {}, {10});
+        setSummary(listener, {10}, {});
+        syncOperations();
+        return registerAddress(listener);
+    }
+
     void setSummary(const Peer &peer, const Rooms &listen, const Rooms &talk)
     {
         m_processor->setUserIntercomSummary(peer.userSessionId,
@@ -129,6 +150,16 @@ private:
     quint16 m_port = 0;
     std::map<QString, Peer> m_peers;
 };
+
+// A message payload with compressed arguments: the mark, the type, the compressed bytes.
+QByteArray compressedPayload(NetworkMessageType type, const QByteArray &args)
+{
+    QByteArray payload(4, Qt::Uninitialized);
+    qToLittleEndian(quint16(NetworkMessageType::NetworkMessageWithCompressedArgsDataMark),
+                    payload.data());
+    qToLittleEndian(quint16(type.value()), payload.data() + 2);
+    return payload + ArgsCompression::compress(args);
+}
 
 // The frames of the datagrams the client holds, each of which must be an audio event for its
 // session; a text "undecodable" for one that is not.
@@ -340,13 +371,9 @@ private slots:
         QFETCH(int, kind);
         QFETCH(bool, moves);
         RelayBed bed;
-        Peer &talker = bed.addPeer("talker", 1);
-        Peer &listener = bed.addPeer("listener", 2);
-        bed.setMembers({{1, 10}, {2, 10}});
-        bed.setSummary(talker, {}, {10});
-        bed.setSummary(listener, {10}, {});
-        bed.syncOperations();
-        QVERIFY(bed.registerAddress(listener));
+        QVERIFY(bed.addTalkerAndListener());
+        Peer &talker = bed.peer("talker");
+        Peer &listener = bed.peer("listener");
 
         UdpAudioTestClient other(ipV4);
         ArgList outer;
@@ -368,6 +395,58 @@ private slots:
         QCOMPARE(receivedFrames(moves ? *listener.client : other), QList<QByteArray>());
         other.setUserSession(listener.userSessionId, listener.udpCryptKey);
         QCOMPARE(receivedFrames(moves ? other : *listener.client), QList<QByteArray>{"frame"});
+    }
+
+    // Only an audio frame without compression is read from a datagram: any other payload of
+    // the session is dropped before its arguments are inflated or decoded.
+    void onlyUncompressedAudioFramesAreRead_data()
+    {
+        QTest::addColumn<QByteArray>("payload");
+        ArgList huge;
+        huge.appendByteArray(QByteArray(48 * 1024 * 1024, '\0'));
+        QTest::newRow("compressed other type")
+            << compressedPayload(NetworkMessageType::HandshakeRequest, huge.toByteArray());
+        ArgList frame;
+        frame.appendByteArray(QByteArray(4096, 'f'));
+        QTest::newRow("compressed audio frame") << compressedPayload(
+            NetworkMessageType::TransmitAudioFrameCommand, frame.toByteArray());
+        QTest::newRow("other type")
+            << AudioFrameEvent(0, 0, QByteArray(4096, 'f')).toByteArray(false);
+    }
+
+    void onlyUncompressedAudioFramesAreRead()
+    {
+        QFETCH(QByteArray, payload);
+        if (!AllocationMeter::isAvailable())
+            QSKIP("The heap is measured in the address sanitizer build only.");
+        RelayBed bed;
+        QVERIFY(bed.addTalkerAndListener());
+        Peer &talker = bed.peer("talker");
+        Peer &listener = bed.peer("listener");
+
+        ArgList inner;
+        inner.appendByteArray(talker.userSessionId);
+        inner.appendByteArray(payload);
+        ArgList outer;
+        outer.appendByteArray(client_server_protocol::userSessionIdHash(talker.userSessionId));
+        outer.appendByteArray(AesCrypt().encrypt(inner.toByteArray(), talker.udpCryptKey));
+        const QByteArray datagram = outer.toByteArray();
+        QVERIFY2(datagram.size() <= 65507, qPrintable(QString::number(datagram.size())));
+        const int linesBefore = bed.log().count();
+        {
+            AllocationMeter meter;
+            talker.client->send(datagram, ipV4, bed.port());
+            QVERIFY(bed.flush(*talker.client));
+            QVERIFY2(meter.peakBytes() < 4 * 1024 * 1024,
+                     qPrintable(QString::number(meter.peakBytes())));
+        }
+        // Nothing was decoded: no decoder complained, and the relay names only the flush.
+        QCOMPARE(bed.log().texts().mid(linesBefore), QStringList{unknownHashLine});
+        QCOMPARE(receivedFrames(*listener.client), QList<QByteArray>());
+
+        // An uncompressed frame still goes through.
+        QVERIFY(bed.talk(talker, "frame"));
+        QCOMPARE(receivedFrames(*listener.client), QList<QByteArray>{"frame"});
     }
 
     // Successive connections take the next number of one counter of the process, also after

@@ -31,6 +31,20 @@ private slots:
         QCOMPARE(longDelays.size(), 1);
         QVERIFY2(longDelays.first() >= 1300, qPrintable(QString::number(longDelays.first())));
     }
+
+    // The time from construction to the loop's first turn is no freeze of the loop.
+    void noWarningBeforeTheLoopRuns()
+    {
+        test_support::LogCapture capture;
+        EventLoopFreezeLogger logger;
+        QThread::msleep(1500);
+        QTest::qWait(500);
+        const QRegularExpression pattern("^Freeze for (\\d+) millis in");
+        for (const QString &text : capture.texts(QtWarningMsg)) {
+            const QRegularExpressionMatch match = pattern.match(text);
+            QVERIFY2(match.hasMatch() && match.captured(1).toInt() < 1000, qPrintable(text));
+        }
+    }
 };
 
 QTEST_GUILESS_MAIN(TestEventLoopFreezeLogger)

@@ -33,6 +33,9 @@ bool SvcVideoFrameSerializer::fromByteArray(const QByteArray &bytes, SvcVideoFra
     const qint32 sequenceNumber = reader.readInt32();
     const bool isKeyFrame = reader.readBool();
     const qint32 layerCount = reader.readInt32();
+    if (layerCount < 0) {
+        return false;
+    }
     // The count comes from the peer: layers are read only while elements are there.
     QList<SvcVideoFrameLayer> layers;
     for (qint32 index = 0; index < layerCount && !reader.hasError(); ++index) {
@@ -44,7 +47,7 @@ bool SvcVideoFrameSerializer::fromByteArray(const QByteArray &bytes, SvcVideoFra
         }
     }
     const QSize originalSize = reader.readSize();
-    if (reader.hasError()) {
+    if (reader.hasError() || reader.hasNext()) {
         return false;
     }
     *frame = SvcVideoFrame(sequenceNumber, isKeyFrame, layers, originalSize);

@@ -75,11 +75,14 @@ void TestSvcVideoFrameSerializer::layerCounts_data()
     QTest::addColumn<int>("layers");
 
     QTest::newRow("no layers") << frameBytes(0, 0) << 0;
-    QTest::newRow("negative count") << frameBytes(-5, 0) << 0;
+    QTest::newRow("count -1") << frameBytes(-1, 0) << -1;
+    QTest::newRow("count -1 before a layer") << frameBytes(-1, 1) << -1;
     QTest::newRow("two of two") << frameBytes(2, 2) << 2;
     ArgList trailing;
     trailing.appendString("ignored");
-    QTest::newRow("trailing element") << frameBytes(1, 1) + trailing.toByteArray() << 1;
+    QTest::newRow("element after the original size")
+        << frameBytes(1, 1) + trailing.toByteArray() << -1;
+    QTest::newRow("layer after the stated count") << frameBytes(1, 2) << -1;
     QTest::newRow("count 3, two layers") << frameBytes(3, 2) << -1;
     QTest::newRow("huge count, one layer") << frameBytes(2147483647, 1) << -1;
     QTest::newRow("no original size") << frameBytes(1, 1, false) << -1;

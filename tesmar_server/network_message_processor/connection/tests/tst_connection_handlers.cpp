@@ -9,6 +9,7 @@
 #include "messages/connection/server_error_event.h"
 #include "messages/invitations/send_invite_request.h"
 #include "tests/server_test_bed.h"
+#include "wait_until.h"
 
 #include <QDateTime>
 #include <QtTest>
@@ -154,6 +155,41 @@ private slots:
         auto later = m_bed.connect();
         QVERIFY(later);
         QCOMPARE(bindConnection(*later, sessionId), InitConnectionResponse::NoSuchUserSessionError);
+    }
+
+    // A client that ends its TLS session and waits for the server's answer is let go at
+    // once, in every phase; a session that only it held ends with it.
+    void tlsSessionEndClosesAtOnce_data()
+    {
+        QTest::addColumn<int>("phase");
+        QTest::newRow("before the first bytes") << 0;
+        QTest::newRow("after the handshake") << 1;
+        QTest::newRow("logged in") << 2;
+    }
+
+    void tlsSessionEndClosesAtOnce()
+    {
+        QFETCH(int, phase);
+        QByteArray sessionId;
+        std::unique_ptr<NativeTestClient> client =
+            phase == 2 ? m_bed.login(QStringLiteral("bob"), ClientType::LinuxDesktop, QString(),
+                                     &sessionId)
+                       : m_bed.connect(phase == 1);
+        QVERIFY(client);
+        const auto sessionsEnded = [this] {
+            return m_bed.process().output().count("UserSession destroyed for user \"bob\"");
+        };
+        const qsizetype sessionsEndedBefore = sessionsEnded();
+        // The server gives up on a silent client after 10 s and on a connection after 31.5 s.
+        QVERIFY(client->endTlsSessionAndWaitForClose(3000));
+        if (phase == 2) {
+            QVERIFY(test_support::waitUntil([&] { return sessionsEnded() > sessionsEndedBefore; },
+                                            3000));
+            auto later = m_bed.connect();
+            QVERIFY(later);
+            QCOMPARE(bindConnection(*later, sessionId),
+                     InitConnectionResponse::NoSuchUserSessionError);
+        }
     }
 
 private:

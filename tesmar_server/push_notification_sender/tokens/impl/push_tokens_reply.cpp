@@ -8,13 +8,18 @@ namespace push_notification_sender_impl {
 
 namespace {
 
+// Expiry times from the service are kept between the epoch and the end of year 9999, so that
+// the time left to them can be counted without overflow.
+constexpr qint64 kMaxExpirationSeconds = Q_INT64_C(253402300799);
+
 // Null for a missing, non-object or empty member.
 PushToken tokenFromJson(const QJsonValue &value)
 {
     const QJsonObject object = value.toObject();
     if (object.isEmpty())
         return PushToken();
-    const qint64 seconds = object.value(QLatin1String("expiration_time")).toInteger();
+    const qint64 seconds = qBound<qint64>(
+        0, object.value(QLatin1String("expiration_time")).toInteger(), kMaxExpirationSeconds);
     return PushToken(object.value(QLatin1String("access_token")).toString().toUtf8(),
                      QDateTime::fromSecsSinceEpoch(seconds, Qt::UTC));
 }

@@ -7,6 +7,8 @@
 
 #include <QtTest>
 
+#include <limits>
+
 using namespace push_test;
 using push_notification_sender_impl::PushTokenManager;
 using test_support::LogCapture;
@@ -113,6 +115,10 @@ private slots:
         QTest::newRow("APNs 599 s left") << tokensReply(kNowSeconds + 599, fine) << true;
         QTest::newRow("FCM 599 s left") << tokensReply(fine, kNowSeconds + 599) << true;
         QTest::newRow("FCM expired") << tokensReply(fine, kNowSeconds - 1) << true;
+        QTest::newRow("APNs expired before any time")
+            << tokensReply(Q_INT64_C(-9223372036854775), fine) << true;
+        QTest::newRow("FCM expiring after any time")
+            << tokensReply(fine, std::numeric_limits<qint64>::max()) << false;
         QTest::newRow("only FCM")
             << QByteArray(R"({"tokens":{"fcm":{"access_token":"f","expiration_time":)" +
                           QByteArray::number(fine) + "}}}")

@@ -62,10 +62,15 @@ private slots:
             << QByteArray("{\"tokens\":{\"apns\":{\"access_token\":\"\xc3\xa4\","
                           "\"expiration_time\":2}}}")
             << true << QString::fromUtf8("\xc3\xa4@2") << "null" << 0 << "" << QStringList();
-        QTest::newRow("expiration beyond any time")
+        QTest::newRow("expiration beyond any time: end of year 9999")
             << QByteArray(R"({"tokens":{"apns":{"access_token":"a",
                  "expiration_time":9223372036854775807}}})")
-            << true << "a@invalid"
+            << true << "a@253402300799"
+            << "null" << 0 << "" << QStringList();
+        QTest::newRow("expiration before 1970: 1970")
+            << QByteArray(R"({"tokens":{"apns":{"access_token":"a",
+                 "expiration_time":-9223372036854775}}})")
+            << true << "a@0"
             << "null" << 0 << "" << QStringList();
         QTest::newRow("tokens not an object")
             << QByteArray(R"({"tokens":[{"apns":{"access_token":"a"}}]})") << true << "null"

@@ -1,6 +1,7 @@
 #include "dao/local_data_item_dao.h"
 #include "dao/server_property_dao.h"
 #include "messages/connection/handshake_request.h"
+#include "messages/connection/handshake_response.h"
 #include "native_test_client.h"
 #include "options/self_signed_ssl_certificate_options.h"
 #include "server_process.h"
@@ -207,6 +208,31 @@ private slots:
         QVERIFY(server.output().contains(
             "The saved self-signed SSL certificate successfully read from local storage."));
         QCOMPARE(certificateSeenByOpenSsl(port), first);
+    }
+
+    // The first start makes the certificate before the main loop runs, so the loop is not
+    // reported frozen; a native client is served under it.
+    void firstStartReportsNoFreeze()
+    {
+        ServerProcess server(TESMAR_SERVER_APP_PATH);
+        server.start();
+        const quint16 port = server.waitForPort();
+        QVERIFY2(port != 0, qPrintable(server.output()));
+        QVERIFY(
+            server.output().contains("A new self-signed SSL certificate created successfully."));
+        NativeTestClient client;
+        QVERIFY(client.connectToServer(QHostAddress::LocalHost, port));
+        QVERIFY(client.handshake() != nullptr);
+        // A few ticks of the freeze logger once the loop runs.
+        waitUntil([] { return false; }, 500);
+        QCOMPARE(server.stop(), 0);
+        // Short stalls of a loaded machine may be reported; the start-up is far longer.
+        const QRegularExpression freeze("Freeze for (\\d+) millis in \"MainThread\"");
+        for (QRegularExpressionMatchIterator it = freeze.globalMatch(server.output());
+             it.hasNext();) {
+            const QRegularExpressionMatch match = it.next();
+            QVERIFY2(match.captured(1).toInt() < 1000, qPrintable(match.captured()));
+        }
     }
 
     void webSideAnswersWithHttpStatus()
