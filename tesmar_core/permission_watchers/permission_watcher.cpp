@@ -137,7 +137,13 @@ std::optional<Permission> PermissionWatcher::checkAttachment(qint64 attachmentId
 std::optional<Permission>
 PermissionWatcher::textMessageOwnerDecision(const TextMessage &textMessage) const
 {
-    if (isRequesterActiveAdmin() || isRoomModerator(textMessage.roomId()))
+    if (isRequesterActiveAdmin())
+        return granted();
+    // A message of a room the requester is not in is one he may not see: it is answered as a
+    // missing one, so that its id tells him nothing.
+    if (membership(m_requesterUserId, textMessage.roomId()).isNull())
+        return denied(textMessageNotFoundErrorText(textMessage.textMessageId()));
+    if (isRoomModerator(textMessage.roomId()))
         return granted();
     if (textMessage.userId() != m_requesterUserId)
         return denied(QStringLiteral("Requester is not the owner of this text message"));

@@ -80,8 +80,9 @@ protected:
                                                TextMessage *textMessage) const;
     std::optional<Permission> checkAttachment(qint64 attachmentId, Attachment *attachment) const;
 
-    // Active administrators and the room's moderators granted, anybody but the author denied;
-    // no value for the author.
+    // Active administrators and the room's moderators granted; a requester who is no member of
+    // the room denied as for a missing message, anybody else but the author denied; no value
+    // for the author.
     std::optional<Permission> textMessageOwnerDecision(const TextMessage &textMessage) const;
 
     // The decision of a watcher of another class for the same requester, built for the moment.

@@ -3,9 +3,9 @@
 #include "impl/attachment_file.h"
 #include "impl/attachment_file_pool.h"
 #include "impl/engine_event_handler.h"
-#include "impl/owner_singleton.h"
 #include "server/tesmar_server.h"
 #include "util/file_util.h"
+#include "util/owner_singleton.h"
 
 #include <QCryptographicHash>
 #include <QDir>

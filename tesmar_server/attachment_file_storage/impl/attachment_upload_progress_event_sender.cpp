@@ -3,10 +3,10 @@
 #include "attachments/attachment_engine.h"
 #include "connections/tcp_connection_finder.h"
 #include "engine.h"
-#include "impl/owner_singleton.h"
 #include "messages/attachment_transfer/attachment_upload_progress_event.h"
 #include "server/tesmar_server.h"
 #include "text_messages/text_message_engine.h"
+#include "util/owner_singleton.h"
 
 #include <QDateTime>
 #include <QDebug>

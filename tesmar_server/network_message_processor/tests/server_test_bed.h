@@ -112,10 +112,14 @@ public:
     quint16 port() const { return m_port; }
     test_support::ServerProcess &process() { return m_process; }
 
-    // Connected, after a handshake when asked; null when either fails.
-    std::unique_ptr<test_support::NativeTestClient> connect(bool isHandshakeDone = true)
+    // Connected, after a handshake when asked; null when either fails. A local address (another
+    // loopback address, 127.0.0.2 for instance) makes the connection come from there.
+    std::unique_ptr<test_support::NativeTestClient>
+    connect(bool isHandshakeDone = true, const QHostAddress &localAddress = QHostAddress())
     {
         auto client = std::make_unique<test_support::NativeTestClient>();
+        if (!localAddress.isNull() && !client->socket().bind(localAddress))
+            return nullptr;
         if (!client->connectToServer(QHostAddress::LocalHost, m_port))
             return nullptr;
         if (isHandshakeDone) {

@@ -11,6 +11,8 @@
 #include <QFile>
 
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <termios.h>
 #include <unistd.h>
 
@@ -51,8 +53,11 @@ AccountCommands::AccountCommands(Engine *engine)
 bool AccountCommands::readPassword(const QString &userName, QString *password)
 {
     const char *variable = CommandLineArgs::passwordEnvironmentVariable;
-    if (qEnvironmentVariableIsSet(variable)) {
-        *password = qEnvironmentVariable(variable);
+    if (char *value = std::getenv(variable)) {
+        *password = QString::fromLocal8Bit(value);
+        // The process's first environment block, which others may read (/proc/PID/environ),
+        // keeps the bytes that unsetting leaves behind.
+        explicit_bzero(value, std::strlen(value));
         qunsetenv(variable);
         return true;
     }

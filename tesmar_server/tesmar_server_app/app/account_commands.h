@@ -16,8 +16,9 @@ public:
     bool createAdministrator(const QString &userName, const QString &password);
     bool setPassword(const QString &userName, const QString &password);
 
-    // From the environment variable of CommandLineArgs, which is then removed, or else one
-    // line of standard input (not echoed on a terminal).
+    // From the environment variable of CommandLineArgs, whose value is then overwritten in
+    // place and which is removed, or else one line of standard input (not echoed on a
+    // terminal).
     static bool readPassword(const QString &userName, QString *password);
 
 private:

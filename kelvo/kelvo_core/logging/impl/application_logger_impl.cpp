@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <optional>
 
 namespace application_logger_impl {
 
@@ -48,13 +49,21 @@ QString filePath(const QDir &dir, const QString &name)
     return QDir::toNativeSeparators(dir.absolutePath() + QLatin1Char('/') + name);
 }
 
-// Opens a file that did not exist before, under the first free numbered name.
+// Log lines name users and their addresses.
+constexpr QFileDevice::Permissions kLogFilePermissions =
+    QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+
+// Opens a file that did not exist before, under the first free numbered name, with the
+// permissions when given.
 bool openNewFile(QFile &file, const QDir &dir, const QString &baseName, const QString &suffix,
-                 QIODevice::OpenMode mode)
+                 QIODevice::OpenMode mode,
+                 std::optional<QFileDevice::Permissions> permissions = std::nullopt)
 {
     for (int counter = 0; counter < kMaxNameCounter; ++counter) {
         file.setFileName(filePath(dir, numberedName(baseName, counter, suffix)));
-        if (file.open(mode | QIODevice::NewOnly))
+        const bool isOpen = permissions ? file.open(mode | QIODevice::NewOnly, *permissions)
+                                        : file.open(mode | QIODevice::NewOnly);
+        if (isOpen)
             return true;
         if (!file.exists())
             return false;
@@ -223,7 +232,7 @@ void ApplicationLoggerImpl::writeToLogFile(const QByteArray &line)
         const QString baseName =
             QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd-hh-mm-ss"));
         if (!openNewFile(file, logsDir(), baseName, kLogFileSuffix,
-                         QIODevice::WriteOnly | QIODevice::Unbuffered))
+                         QIODevice::WriteOnly | QIODevice::Unbuffered, kLogFilePermissions))
             return;
         // The file just opened counts but is never the one deleted, whatever the order of
         // equal modification times.

@@ -340,6 +340,8 @@ private slots:
         QByteArray all;
         for (const QFileInfo &file : files) {
             QVERIFY2(name.match(file.fileName()).hasMatch(), qPrintable(file.fileName()));
+            // Nobody but the owner reads them.
+            QCOMPARE(file.permissions() & 0x0077, QFileDevice::Permissions());
             all += readAll(file.absoluteFilePath());
         }
         // The first two files end with an oversized line; no line is lost.

@@ -76,8 +76,9 @@ private slots:
                        denied());
         addDecisionRow("update: another member", watcher<Update>(MemberNote, Guest),
                        denied(notOwner));
-        addDecisionRow("update: no member", watcher<Update>(MemberNote, Outsider), denied(notOwner),
-                       {logged(noMember(Outsider, Lobby))});
+        // A message the requester may not see is answered as a missing one.
+        addDecisionRow("update: no member", watcher<Update>(MemberNote, Outsider),
+                       denied(textMessageNotFoundErrorText(MemberNote)));
 
         using Delete = DeleteTextMessagePermissionWatcher;
         addDecisionRow("delete: unknown message", watcher<Delete>(NoTextMessage, Member),
@@ -91,6 +92,8 @@ private slots:
                        denied(notOwner));
         addDecisionRow("delete: admin who is no member", watcher<Delete>(ChatNote, Admin),
                        granted());
+        addDecisionRow("delete: no member of the private room", watcher<Delete>(ChatNote, Guest),
+                       denied(textMessageNotFoundErrorText(ChatNote)));
 
         using IssueProperty = SetIssuePropertyPermissionWatcher;
         addDecisionRow("issue property: unknown message",

@@ -1,6 +1,7 @@
 #include "login/impl/login_request_handler.h"
 
 #include "engine.h"
+#include "login/impl/login_failure_throttle.h"
 #include "login/impl/login_via_directory_server_routine.h"
 #include "login/impl/login_via_local_database_routine.h"
 #include "messages/connection/udp_crypt_key_changed_event.h"
@@ -12,6 +13,7 @@
 #include "users/user_engine.h"
 
 #include <QDebug>
+#include <QHostAddress>
 #include <QTimer>
 
 using client_server_protocol::LoginRequest;
@@ -20,6 +22,18 @@ using client_server_protocol::LoginResponse;
 using client_server_protocol::UdpCryptKeyChangedEvent;
 
 namespace network_message_processor_impl {
+
+namespace {
+
+// The refusals that tell a guesser something about the name or the password.
+bool isFailedGuess(LoginResponseStatus status)
+{
+    return status == LoginResponseStatus::NoSuchUserError ||
+           status == LoginResponseStatus::InvalidPasswordError ||
+           status == LoginResponseStatus::DirectoryServerInvalidCredentialsError;
+}
+
+} // namespace
 
 LoginRequestHandler::LoginRequestHandler(const LoginRequest &request)
     : m_request(request)
@@ -64,6 +78,29 @@ void LoginRequestHandler::startLogin()
 
 void LoginRequestHandler::onLoginRoutineDone(const LoginResponse &response, UserSession *session)
 {
+    LoginFailureThrottle *throttle = LoginFailureThrottle::instance(context());
+    if (response.status() == LoginResponseStatus::Success)
+        throttle->onLoginSucceeded(m_request.userName());
+    if (isFailedGuess(response.status())) {
+        TcpConnection *connection = tcpConnection();
+        const qint64 delayMillis = throttle->onLoginFailed(
+            m_request.userName(),
+            connection != nullptr ? connection->peerAddress() : QHostAddress());
+        if (delayMillis != 0) {
+            // The password is not kept while the answer waits, nor the answer for a connection
+            // that has gone.
+            m_request = LoginRequest();
+            if (delayMillis == LoginFailureThrottle::unanswered) {
+                deleteLater();
+                return;
+            }
+            if (connection != nullptr)
+                connect(connection, &QObject::destroyed, this, &QObject::deleteLater);
+            QTimer::singleShot(delayMillis, Qt::PreciseTimer, this,
+                               [this, response] { finalize(new LoginResponse(response)); });
+            return;
+        }
+    }
     // The answer goes out before the binding and the key.
     finalize(new LoginResponse(response));
     if (session == nullptr)

@@ -12,7 +12,9 @@ namespace network_message_processor_impl {
 
 // Logs a client in against the local database or the directory server, answers LoginResponse,
 // binds the connection to the session and gives it the session's UDP key. The work starts in
-// the event-loop turn after the dispatch.
+// the event-loop turn after the dispatch. A refusal after repeated failures of the name or the
+// connection's address is answered later (LoginFailureThrottle); the connection's other
+// requests are answered meanwhile.
 class LoginRequestHandler : public RequestHandler
 {
     Q_OBJECT

@@ -11,6 +11,7 @@
 #include "tests/server_test_bed.h"
 #include "wait_until.h"
 
+#include <QElapsedTimer>
 #include <QTcpServer>
 #include <QtTest>
 
@@ -141,12 +142,13 @@ private:
     // The login's one answer; null when none came or a second one follows.
     std::unique_ptr<LoginResponse>
     loginOnce(Setup setup, const QString &userName, const QString &password,
-              int timeoutMillis = NativeTestClient::defaultTimeoutMillis)
+              int timeoutMillis = NativeTestClient::defaultTimeoutMillis,
+              const QHostAddress &localAddress = QHostAddress())
     {
         ServerTestBed *server = bed(setup);
         if (server == nullptr)
             return nullptr;
-        auto client = server->connect();
+        auto client = server->connect(true, localAddress);
         if (client == nullptr)
             return nullptr;
         auto response =
@@ -177,6 +179,8 @@ private slots:
                                 password + QStringLiteral("givenName: Alice\n")) +
                      personLdif(people, QStringLiteral("uid=Carol"), QStringLiteral("Carol"),
                                 QStringLiteral("Cole"), password) +
+                     personLdif(people, QStringLiteral("uid=erin"), QStringLiteral("erin"),
+                                QStringLiteral("Eade"), password) +
                      personLdif(people, QStringLiteral("uid=twin"), QStringLiteral("twin"),
                                 QStringLiteral("One"), password) +
                      personLdif(others, QStringLiteral("uid=twin"), QStringLiteral("twin"),
@@ -285,6 +289,33 @@ private slots:
         QCOMPARE(response->userId(), qint64(-1));
         if (setup != Setup::Good)
             QVERIFY(storedUser(setup, userName.toLower()).isNull());
+    }
+
+    // Refusals of the directory are slowed like local ones, and a success clears the count.
+    // Each client comes from an address of its own.
+    void failedLoginsSlowed()
+    {
+        const auto login = [this](const QString &password, const char *address, qint64 *millis) {
+            QElapsedTimer elapsed;
+            elapsed.start();
+            const auto response = loginOnce(Setup::Good, QStringLiteral("erin"), password,
+                                            NativeTestClient::defaultTimeoutMillis,
+                                            QHostAddress(QString::fromLatin1(address)));
+            *millis = elapsed.elapsed();
+            return response ? response->status()
+                            : LoginResponseStatus(LoginResponseStatus::UnknownError);
+        };
+        const LoginResponseStatus invalid =
+            LoginResponseStatus::DirectoryServerInvalidCredentialsError;
+        qint64 millis = 0;
+        for (int i = 0; i < 5; ++i)
+            QCOMPARE(login(kWrongPassword, "127.0.0.21", &millis), invalid);
+        QCOMPARE(login(kWrongPassword, "127.0.0.22", &millis), invalid);
+        QVERIFY2(millis >= 500, qPrintable(QString::number(millis)));
+        QCOMPARE(login(kDirectoryPassword, "127.0.0.23", &millis),
+                 LoginResponseStatus(LoginResponseStatus::Success));
+        QCOMPARE(login(kWrongPassword, "127.0.0.24", &millis), invalid);
+        QVERIFY2(millis < 500, qPrintable(QString::number(millis)));
     }
 
     // A directory that never answers the bind: the login gives up by itself.

@@ -37,6 +37,7 @@ private slots:
     {
         m_bed.addUser(1, QStringLiteral("alice"));
         m_bed.addUser(2, QStringLiteral("suspended"), false, UserStatus::Suspended);
+        m_bed.addUser(3, QStringLiteral("target"));
         for (int i = 0; i < kConcurrentLogins; ++i)
             m_bed.addUser(100 + i, QStringLiteral("user%1").arg(i));
         QVERIFY(m_bed.start());
@@ -212,6 +213,67 @@ private slots:
         // logins; a loaded machine slows both alike, so the bound follows the logins' time.
         QVERIFY2(slowestPingMillis < qMax<qint64>(500, loginsMillis / 4),
                  qPrintable(QString::number(slowestPingMillis)));
+    }
+
+    // After five failures of a name or from an address the refusals wait, longer each time,
+    // while the connection's other requests are answered; other users are not slowed, and a
+    // success clears the name's count. Each client comes from an address of its own.
+    void failedLoginsSlowed()
+    {
+        const auto from = [this](const char *address) {
+            return m_bed.connect(true, QHostAddress(QString::fromLatin1(address)));
+        };
+        // The status, and the answer's time in *millis.
+        const auto login = [](NativeTestClient &client, const QString &userName,
+                              const QString &password, qint64 *millis = nullptr) {
+            QElapsedTimer elapsed;
+            elapsed.start();
+            const auto response = client.login(userName, password);
+            if (millis != nullptr)
+                *millis = elapsed.elapsed();
+            return response ? response->status()
+                            : LoginResponseStatus(LoginResponseStatus::UnknownError);
+        };
+        const LoginResponseStatus invalid = LoginResponseStatus::InvalidPasswordError;
+        const QString target = QStringLiteral("target");
+        auto attacker = from("127.0.0.2");
+        QVERIFY(attacker);
+        for (int i = 0; i < 5; ++i)
+            QCOMPARE(login(*attacker, target, kWrongPassword), invalid);
+
+        QElapsedTimer elapsed;
+        elapsed.start();
+        attacker->send(LoginRequest(attacker->nextRequestId(), target, kWrongPassword,
+                                    ClientType::LinuxDesktop, QString(), false));
+        attacker->send(PingRequest(attacker->nextRequestId(), 0, 0));
+        QVERIFY(take<PingResponse>(*attacker, NetworkMessageType::PingResponse));
+        QCOMPARE(attacker->payloadCount(), 0);
+        const auto delayed = take<LoginResponse>(*attacker, NetworkMessageType::LoginResponse);
+        QVERIFY(delayed);
+        QCOMPARE(delayed->status(), invalid);
+        QVERIFY2(elapsed.elapsed() >= 500, qPrintable(QString::number(elapsed.elapsed())));
+
+        // The name's count from another address, the address's for another name.
+        qint64 millis = 0;
+        auto second = from("127.0.0.3");
+        QVERIFY(second);
+        QCOMPARE(login(*second, target, kWrongPassword, &millis), invalid);
+        QVERIFY2(millis >= 1000, qPrintable(QString::number(millis)));
+        QCOMPARE(login(*attacker, QStringLiteral("nobody"), kWrongPassword, &millis),
+                 LoginResponseStatus(LoginResponseStatus::NoSuchUserError));
+        QVERIFY2(millis >= 1000, qPrintable(QString::number(millis)));
+
+        auto other = from("127.0.0.4");
+        QVERIFY(other);
+        QCOMPARE(login(*other, QStringLiteral("alice"), kWrongPassword, &millis), invalid);
+        QVERIFY2(millis < 500, qPrintable(QString::number(millis)));
+        QCOMPARE(login(*other, target, kPassword, &millis),
+                 LoginResponseStatus(LoginResponseStatus::Success));
+        QVERIFY2(millis < 500, qPrintable(QString::number(millis)));
+        auto third = from("127.0.0.5");
+        QVERIFY(third);
+        QCOMPARE(login(*third, target, kWrongPassword, &millis), invalid);
+        QVERIFY2(millis < 500, qPrintable(QString::number(millis)));
     }
 
     void cloudModeFlagInEveryAnswer()

@@ -1,6 +1,7 @@
 #include "self_registration/impl/email_address_verification_data_pool.h"
 
 #include "server/tesmar_server.h"
+#include "util/owner_singleton.h"
 #include "util/random_util.h"
 
 #include <QDateTime>
@@ -21,15 +22,9 @@ QString generateVerificationCode()
 
 EmailAddressVerificationDataPool *EmailAddressVerificationDataPool::instance(TesmarServer *context)
 {
-    static const QString objectName = QStringLiteral(
-        "network_message_processor_impl::EmailAddressVerificationDataPool::instance");
-    const QObject *owner = context;
-    if (auto *existing = owner->findChild<EmailAddressVerificationDataPool *>(
-            objectName, Qt::FindDirectChildrenOnly))
-        return existing;
-    auto *pool = new EmailAddressVerificationDataPool(context);
-    pool->setObjectName(objectName);
-    return pool;
+    return ownerSingleton<EmailAddressVerificationDataPool>(
+        context, "network_message_processor_impl::EmailAddressVerificationDataPool::instance",
+        [](TesmarServer *server) { return new EmailAddressVerificationDataPool(server); });
 }
 
 EmailAddressVerificationDataPool::EmailAddressVerificationDataPool(QObject *parent, Clock clock)

@@ -59,6 +59,7 @@ constexpr qint64 kCarol = 3;
 constexpr qint64 kDave = 4;
 constexpr qint64 kTeamRoom = 10;
 constexpr qint64 kCarolRoom = 20;
+constexpr qint64 kPrivateRoom = 30;
 constexpr qint64 kEarliestReadUtcMillis = 1658610000000;
 
 qint64 now()
@@ -117,6 +118,8 @@ private slots:
         m_bed.addMember(kBob, kTeamRoom);
         m_bed.addMember(kDave, kTeamRoom);
         m_bed.addMember(kCarol, kCarolRoom);
+        m_bed.addRoom(kPrivateRoom, RoomType::Private);
+        m_bed.addMember(kCarol, kPrivateRoom);
         QVERIFY(m_bed.start());
         m_alice = m_bed.login(QStringLiteral("alice"));
         m_bob = m_bed.login(QStringLiteral("bob"));
@@ -226,6 +229,43 @@ private slots:
         QVERIFY(response);
         QCOMPARE(response->error().errorCode(), ResponseErrorCode::NoError);
         QVERIFY(stored(QList<qint64>{top, reply}).isEmpty());
+    }
+
+    void messageOfARoomNotJoined_data()
+    {
+        QTest::addColumn<qint64>("roomId");
+        QTest::newRow("private room") << kPrivateRoom;
+        QTest::newRow("public room") << kCarolRoom;
+    }
+
+    // Deleting or editing a message of a room the requester is not in is refused as for a
+    // missing message, and the message stays.
+    void messageOfARoomNotJoined()
+    {
+        QFETCH(qint64, roomId);
+        const qint64 textMessageId = create(*m_carol, roomId);
+        QVERIFY(textMessageId > 0);
+        const qint64 missingId = textMessageId + 1000;
+        for (const qint64 id : {textMessageId, missingId}) {
+            const QString refusal =
+                QStringLiteral("Permission denied: ") + textMessageNotFoundText(id);
+            const auto deleted = ask<DeleteTextMessageResponse>(
+                *m_bob, DeleteTextMessageRequest(m_bob->nextRequestId(), id));
+            QVERIFY(deleted);
+            QCOMPARE(deleted->error().errorText(), refusal);
+            const auto updated = ask<UpdateTextMessageResponse>(
+                *m_bob, UpdateTextMessageRequest(
+                            m_bob->nextRequestId(), id, TextMessageType::Regular,
+                            TextMarkupType::TextPlain, QStringLiteral("taken over"), QByteArray()));
+            QVERIFY(updated);
+            QCOMPARE(updated->error().errorText(), refusal);
+        }
+        const auto kept = ask<TextMessagesResponse>(
+            *m_carol,
+            TextMessagesRequest(m_carol->nextRequestId(), FlatSet<qint64>({textMessageId})));
+        QVERIFY(kept);
+        QCOMPARE(kept->textMessages().textMessages().size(), 1);
+        QCOMPARE(kept->textMessages().textMessages().first().text(), QStringLiteral("hello"));
     }
 
     // A reaction changes the message's time but nobody's read time; an empty text removes it.

@@ -33,6 +33,12 @@ private slots:
         server.start({"--create-admin", "alice"}, passwordVariable(kPassword));
         QVERIFY(server.waitForPort() != 0);
         QVERIFY(server.output().contains("The administrator account alice is created."));
+        // Nor does the running server's environment show it.
+        QFile environment(QStringLiteral("/proc/%1/environ").arg(server.processId()));
+        QVERIFY(environment.open(QIODevice::ReadOnly));
+        const QByteArray variables = environment.readAll();
+        QVERIFY(variables.contains("XDG_DATA_HOME="));
+        QVERIFY(!variables.contains(kPassword.toUtf8()));
         QCOMPARE(server.stop(), 0);
         QVERIFY(!server.output().contains(kPassword));
         server.start({"--set-password", "alice"}, QProcessEnvironment(),

@@ -9,6 +9,7 @@
 #include "udp_audio_test_client.h"
 #include "wait_until.h"
 
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
@@ -91,6 +92,20 @@ private slots:
                      ->selectLocalDataItemsByDataType(LocalDataItemDataType::StorageCache, -1)
                      .size(),
                  1);
+    }
+
+    // The log files name users and addresses: only the owner may read them.
+    void logFilesOnlyForTheOwner()
+    {
+        ServerProcess server(TESMAR_SERVER_APP_PATH);
+        server.start({"--log-files"});
+        QVERIFY2(server.waitForPort() != 0, qPrintable(server.output()));
+        const QFileInfoList files =
+            QDir(server.storageDir() + "/logs").entryInfoList({"*.log"}, QDir::Files);
+        QVERIFY(!files.isEmpty());
+        for (const QFileInfo &file : files)
+            QCOMPARE(file.permissions() & 0x0077, QFileDevice::Permissions());
+        QCOMPARE(server.stop(), 0);
     }
 
     // The audio relay takes the listening port's number on every address: a datagram of no

@@ -5,8 +5,6 @@
 #include <QObject>
 #include <QString>
 
-namespace attachment_file_storage_impl {
-
 // The direct child of the owner named after the class part of fullMethodName
 // ("ns::Class::instance" names "ns::Class"); made by create(owner) and named so when missing.
 template <typename T, typename Owner, typename Create>
@@ -21,5 +19,3 @@ T *ownerSingleton(Owner *owner, const char *fullMethodName, Create create)
     created->setObjectName(objectName);
     return created;
 }
-
-} // namespace attachment_file_storage_impl
