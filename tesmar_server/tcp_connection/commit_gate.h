@@ -1,6 +1,6 @@
 #pragma once
 
-#include "network_message_pointer.h"
+#include "wire/network_message_pointer.h"
 
 #include <QPointer>
 

@@ -25,8 +25,7 @@ TcpConnection::TcpConnection(QTcpSocket *socket, QObject *parent, CommitGate *co
     , m_worker(new TcpSocketWorker(socket))
     , m_peerAddress(socket->peerAddress())
 {
-    connect(this, &TcpConnection::sendToClientWithDeletionRequested, m_worker,
-            &TcpSocketWorker::sendToClientWithDeletion);
+    connect(this, &TcpConnection::sendRequested, m_worker, &TcpSocketWorker::send);
     connect(m_worker, &TcpSocketWorker::networkMessageCreated, this,
             &TcpConnection::onNetworkMessageCreated);
     connect(m_worker, &TcpSocketWorker::disconnectedFromHost, this,
@@ -69,22 +68,10 @@ void TcpConnection::setUserSessionId(const QByteArray &userSessionId)
     emit userSessionIdSet(this);
 }
 
-void TcpConnection::sendToClient(const NetworkMessage &message)
-{
-    NetworkMessagePointer copy = message.clone();
-    if (copy)
-        send(std::move(copy));
-}
-
-void TcpConnection::sendToClientWithDeletion(NetworkMessage *message)
+void TcpConnection::sendToClient(NetworkMessagePointer message)
 {
     if (message == nullptr)
         return;
-    send(NetworkMessagePointer(message));
-}
-
-void TcpConnection::send(NetworkMessagePointer message)
-{
     if (m_commitGate != nullptr && m_commitGate->isHolding())
         m_commitGate->add(this, std::move(message));
     else
@@ -93,7 +80,7 @@ void TcpConnection::send(NetworkMessagePointer message)
 
 void TcpConnection::sendNow(NetworkMessagePointer message)
 {
-    emit sendToClientWithDeletionRequested(std::move(message));
+    emit sendRequested(std::move(message));
 }
 
 void TcpConnection::onNetworkMessageCreated(NetworkMessagePointer message)

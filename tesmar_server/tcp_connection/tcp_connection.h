@@ -1,10 +1,13 @@
 #pragma once
 
-#include "network_message_pointer.h"
+#include "wire/network_message_pointer.h"
 
 #include <QByteArray>
 #include <QHostAddress>
 #include <QObject>
+
+#include <concepts>
+#include <type_traits>
 
 class CommitGate;
 class QTcpSocket;
@@ -33,8 +36,18 @@ public:
     void setUserSessionId(const QByteArray &userSessionId);
     const QHostAddress &peerAddress() const { return m_peerAddress; }
 
+    // The one way out: the message goes to the socket worker, once the commit gate lets it.
+    void sendToClient(NetworkMessagePointer message);
+    // A message made for the call; a message known only by its base is sent as a pointer.
+    template <class Message>
+    requires std::derived_from<std::decay_t<Message>, client_server_protocol::NetworkMessage> &&
+        (!std::is_abstract_v<std::decay_t<Message>>)void sendToClient(Message &&message)
+    {
+        sendToClient(std::make_shared<const std::decay_t<Message>>(std::forward<Message>(message)));
+    }
+
 signals:
-    void sendToClientWithDeletionRequested(NetworkMessagePointer message);
+    void sendRequested(NetworkMessagePointer message);
     void userSessionIdSet(TcpConnection *connection);
     // The message lives only during the emission.
     void networkMessage(const client_server_protocol::NetworkMessage &message,
@@ -43,16 +56,11 @@ signals:
     void isAboutToBeDestroyed(TcpConnection *connection);
 
 public slots:
-    // Sends a copy; the caller keeps its message.
-    void sendToClient(const client_server_protocol::NetworkMessage &message);
-    // Takes ownership of the heap message.
-    void sendToClientWithDeletion(client_server_protocol::NetworkMessage *message);
     void onNetworkMessageCreated(NetworkMessagePointer message);
     void onDisconnectedFromHost();
 
 private:
     friend class CommitGate;
-    void send(NetworkMessagePointer message);
     // Past the gate.
     void sendNow(NetworkMessagePointer message);
 

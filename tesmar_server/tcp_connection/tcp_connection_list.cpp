@@ -52,8 +52,10 @@ void TcpConnectionList::removeAllByUserSessionId(const QByteArray &userSessionId
     });
 }
 
-void TcpConnectionList::sendToClients(const client_server_protocol::NetworkMessage &message) const
+void TcpConnectionList::sendToClients(NetworkMessagePointer message) const
 {
+    if (message == nullptr)
+        return;
     for (TcpConnection *connection : allByClientProtocolVersionRange(0, 32767))
         connection->sendToClient(message);
 }

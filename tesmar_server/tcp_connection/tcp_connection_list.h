@@ -1,14 +1,15 @@
 #pragma once
 
+#include "wire/network_message_pointer.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QtGlobal>
 
-class TcpConnection;
+#include <concepts>
+#include <type_traits>
 
-namespace client_server_protocol {
-class NetworkMessage;
-}
+class TcpConnection;
 
 // Connections as senders pass them around; null entries and duplicates are dealt with.
 class TcpConnectionList : public QList<TcpConnection *>
@@ -22,6 +23,15 @@ public:
     TcpConnectionList allByClientProtocolVersionRange(qint16 min, qint16 max) const;
     // Removes the connections of the session and the null entries.
     void removeAllByUserSessionId(const QByteArray &userSessionId);
-    // Sends to every connection that has completed the handshake, each once.
-    void sendToClients(const client_server_protocol::NetworkMessage &message) const;
+    // Sends to every connection that has completed the handshake, each once; they all share
+    // the one message.
+    void sendToClients(NetworkMessagePointer message) const;
+    // A message made for the call; a message known only by its base is sent as a pointer.
+    template <class Message>
+    requires std::derived_from<std::decay_t<Message>, client_server_protocol::NetworkMessage> &&
+        (!std::is_abstract_v<std::decay_t<Message>>)void sendToClients(Message &&message) const
+    {
+        sendToClients(NetworkMessagePointer(
+            std::make_shared<const std::decay_t<Message>>(std::forward<Message>(message))));
+    }
 };

@@ -196,7 +196,7 @@ void TcpSocketWorker::processFrame(const QByteArray &payload)
     emit networkMessageCreated(std::move(message));
 }
 
-void TcpSocketWorker::sendToClientWithDeletion(NetworkMessagePointer message)
+void TcpSocketWorker::send(NetworkMessagePointer message)
 {
     if (!message)
         return;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "network_message_pointer.h"
+#include "wire/network_message_pointer.h"
 
 #include <QByteArray>
 #include <QObject>
@@ -38,7 +38,7 @@ public:
 
     // Runs on the worker's thread once it has been moved there.
     void start();
-    void sendToClientWithDeletion(NetworkMessagePointer message);
+    void send(NetworkMessagePointer message);
     void onPingTimeout();
     // Compressed arguments of later messages may inflate to the larger bound of a logged-in
     // connection.

@@ -5,8 +5,6 @@
 #include "tcp_connection_pool.h"
 #include "wire/response.h"
 
-#include <QMetaMethod>
-
 using client_server_protocol::Response;
 
 RequestHandler::RequestHandler()
@@ -41,10 +39,7 @@ UserSession *RequestHandler::userSession() const
 
 void RequestHandler::process()
 {
-    std::unique_ptr<Response> response = handle();
-    if (response != nullptr)
-        emitResponse(response.release());
-    deleteLater();
+    finalize(handle());
 }
 
 std::unique_ptr<Response> RequestHandler::handle()
@@ -52,19 +47,9 @@ std::unique_ptr<Response> RequestHandler::handle()
     return nullptr;
 }
 
-void RequestHandler::finalize(Response *response)
+void RequestHandler::finalize(ResponsePointer response)
 {
     if (response != nullptr)
-        emitResponse(response);
+        emit responseCreated(std::move(response));
     deleteLater();
-}
-
-void RequestHandler::emitResponse(Response *response)
-{
-    static const QMetaMethod signal = QMetaMethod::fromSignal(&RequestHandler::responseCreated);
-    if (!isSignalConnected(signal)) {
-        delete response;
-        return;
-    }
-    emit responseCreated(response);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "wire/network_message_pointer.h"
+
 #include <QByteArray>
 #include <QObject>
 #include <QtGlobal>
@@ -9,10 +11,6 @@
 class TcpConnection;
 class TesmarServer;
 class UserSession;
-
-namespace client_server_protocol {
-class Response;
-}
 
 // The base of every request handler: one heap object per request that answers it exactly once
 // through responseCreated and then deletes itself. It keeps the ids of its connection and
@@ -47,17 +45,13 @@ public:
     virtual std::unique_ptr<client_server_protocol::Response> handle();
 
 signals:
-    // The receiver takes ownership of the response.
-    void responseCreated(client_server_protocol::Response *response);
+    void responseCreated(ResponsePointer response);
 
 public slots:
-    // Answers with the response and deletes the handler later.
-    void finalize(client_server_protocol::Response *response);
+    // Answers with the response (none when null) and deletes the handler later.
+    void finalize(ResponsePointer response);
 
 private:
-    // A response that nobody receives any more is deleted here.
-    void emitResponse(client_server_protocol::Response *response);
-
     QByteArray m_connectionId;
     QByteArray m_userSessionId;
     qint64 m_userId = -1;

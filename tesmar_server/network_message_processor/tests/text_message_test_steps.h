@@ -62,13 +62,16 @@ public:
     // The answer of a handler that answers before process returns; the handler is taken over.
     std::unique_ptr<client_server_protocol::Response> run(RequestHandler *handler, qint64 userId)
     {
-        std::unique_ptr<client_server_protocol::Response> response;
-        QObject::connect(
-            handler, &RequestHandler::responseCreated, handler,
-            [&response](client_server_protocol::Response *created) { response.reset(created); });
+        ResponsePointer response;
+        QObject::connect(handler, &RequestHandler::responseCreated, handler,
+                         [&response](ResponsePointer created) { response = std::move(created); });
         handler->init(userId, &m_server, QByteArray(), QByteArray());
         handler->process();
-        return response;
+        // A copy of its own for the caller.
+        if (response == nullptr)
+            return nullptr;
+        return std::unique_ptr<client_server_protocol::Response>(
+            static_cast<client_server_protocol::Response *>(response->clone().release()));
     }
 
 private:

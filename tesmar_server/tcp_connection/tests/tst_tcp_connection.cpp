@@ -261,10 +261,10 @@ private slots:
         const QString longText(300, QLatin1Char('x'));
         connection->sendToClient(ServerErrorEvent(longText));
         connection->sendToClient(ServerErrorEvent(QString(250, QLatin1Char('y'))));
-        // A media type, whose arguments are never compressed; the worker owns and frees it.
+        // A media type, whose arguments are never compressed.
         const SvcVideoFrame frame(
             1, true, {SvcVideoFrameLayer(QSize(8, 8), 0, QByteArray(1000, 'v'))}, QSize(8, 8));
-        connection->sendToClientWithDeletion(new SvcVideoFrameEvent(1, 2, frame));
+        connection->sendToClient(std::make_shared<SvcVideoFrameEvent>(1, 2, frame));
         QVERIFY(client->waitForPayloads(3));
 
         const QByteArray longPayload = client->takePayload();

@@ -123,17 +123,19 @@ void EngineEventHandler::onEngineEvent(const EngineEvent &engineEvent)
     case EngineEventType::TextMessagesUpdated:
         for (const TextMessage &textMessage :
              engineEvent.as<TextMessagesUpdatedEngineEvent>().textMessages())
-            sendToRoom(textMessage.roomId(), TextMessageUpdatedEvent(textMessage));
+            sendToRoom(textMessage.roomId(),
+                       std::make_shared<TextMessageUpdatedEvent>(textMessage));
         break;
     case EngineEventType::TextMessageDeleted: {
         const TextMessage &textMessage =
             engineEvent.as<TextMessageDeletedEngineEvent>().textMessage();
-        sendToRoom(textMessage.roomId(), TextMessageDeletedEvent(textMessage.textMessageId()));
+        sendToRoom(textMessage.roomId(),
+                   std::make_shared<TextMessageDeletedEvent>(textMessage.textMessageId()));
         break;
     }
     case EngineEventType::AttachmentCreated: {
         const Attachment &attachment = engineEvent.as<AttachmentCreatedEngineEvent>().attachment();
-        sendToRoom(attachment.roomId(), AttachmentCreatedEvent(attachment));
+        sendToRoom(attachment.roomId(), std::make_shared<AttachmentCreatedEvent>(attachment));
         break;
     }
     case EngineEventType::AttachmentUpdated:
@@ -177,7 +179,7 @@ void EngineEventHandler::handle(const AttachmentUpdatedEngineEvent &event)
         qCritical().noquote() << textMessageNotFoundErrorText(attachment.textMessageId());
         return;
     }
-    sendToRoom(attachment.roomId(), AttachmentUpdatedEvent(attachment));
+    sendToRoom(attachment.roomId(), std::make_shared<AttachmentUpdatedEvent>(attachment));
 }
 
 void EngineEventHandler::handle(const AttachmentDeletedEngineEvent &event)
@@ -188,7 +190,8 @@ void EngineEventHandler::handle(const AttachmentDeletedEngineEvent &event)
         qCritical().noquote() << textMessageNotFoundErrorText(event.textMessageId());
         return;
     }
-    sendToRoom(textMessage.roomId(), AttachmentDeletedEvent(event.attachmentId()));
+    sendToRoom(textMessage.roomId(),
+               std::make_shared<AttachmentDeletedEvent>(event.attachmentId()));
 }
 
 void EngineEventHandler::onUserUpdated(const UserUpdatedEngineEvent &event)
@@ -228,7 +231,7 @@ void EngineEventHandler::onUserPictureChanged(qint64 userId)
 void EngineEventHandler::onTextMessageCreated(const TextMessage &textMessage)
 {
     Engine *engine = m_server->engine();
-    sendToRoom(textMessage.roomId(), TextMessageCreatedEvent(textMessage));
+    sendToRoom(textMessage.roomId(), std::make_shared<TextMessageCreatedEvent>(textMessage));
     if (!engine->serverPropertyEngine()->pushNotificationOptions().isPushNotificationsEnabled())
         return;
     const QList<UserSession *> sessions =
@@ -244,8 +247,7 @@ void EngineEventHandler::onTextMessageCreated(const TextMessage &textMessage)
     }
 }
 
-void EngineEventHandler::sendToRoom(qint64 roomId,
-                                    const client_server_protocol::NetworkMessage &message) const
+void EngineEventHandler::sendToRoom(qint64 roomId, NetworkMessagePointer message) const
 {
-    TcpConnectionFinder(m_server).byRoomId(roomId).sendToClients(message);
+    TcpConnectionFinder(m_server).byRoomId(roomId).sendToClients(std::move(message));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "wire/network_message_pointer.h"
 #include <QObject>
 #include <QtGlobal>
 
@@ -47,7 +48,7 @@ private:
     void onUserPictureChanged(qint64 userId);
     void onTextMessageCreated(const TextMessage &textMessage);
     // To the newest connection of each session of every member.
-    void sendToRoom(qint64 roomId, const client_server_protocol::NetworkMessage &message) const;
+    void sendToRoom(qint64 roomId, NetworkMessagePointer message) const;
 
     TesmarServer *m_server;
     DataSyncRequiredEventSender *m_dataSyncRequiredEventSender;

@@ -75,18 +75,20 @@ void ServerPropertyChangedEngineEventHandler::handle(const ServerPropertyChanged
             BasicPrivateRoomPermissionsChangedEvent(properties->basicPrivateRoomPermissions()));
         break;
     case ServerPropertyType::ServerSslOptions:
-        sendToAdmins(ServerSslOptionsChangedEvent(withoutPassword(properties->serverSslOptions())));
+        sendToAdmins(std::make_shared<ServerSslOptionsChangedEvent>(
+            withoutPassword(properties->serverSslOptions())));
         break;
     case ServerPropertyType::PushNotificationOptions:
-        sendToAdmins(PushNotificationOptionsChangedEvent(properties->pushNotificationOptions()));
+        sendToAdmins(std::make_shared<PushNotificationOptionsChangedEvent>(
+            properties->pushNotificationOptions()));
         break;
     case ServerPropertyType::DirectoryServerOptions:
-        sendToAdmins(DirectoryServerOptionsChangedEvent(
+        sendToAdmins(std::make_shared<DirectoryServerOptionsChangedEvent>(
             withoutPassword(properties->directoryServerOptions())));
         break;
     case ServerPropertyType::SmtpServerOptions:
         // The administrator's read request gives the stored password back; this only informs.
-        sendToAdmins(SmtpServerOptionsChangedEvent(
+        sendToAdmins(std::make_shared<SmtpServerOptionsChangedEvent>(
             withoutPassword(event.serverProperty().toSmtpServerOptions())));
         break;
     default:
@@ -94,8 +96,10 @@ void ServerPropertyChangedEngineEventHandler::handle(const ServerPropertyChanged
     }
 }
 
-void ServerPropertyChangedEngineEventHandler::sendToAdmins(const NetworkMessage &message)
+void ServerPropertyChangedEngineEventHandler::sendToAdmins(NetworkMessagePointer message)
 {
     const UserSet admins = m_server->engine()->userEngine()->allUsers().usersByAdminRole(true);
-    TcpConnectionFinder(m_server).byUserIds(admins.userIds().values()).sendToClients(message);
+    TcpConnectionFinder(m_server)
+        .byUserIds(admins.userIds().values())
+        .sendToClients(std::move(message));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "wire/network_message_pointer.h"
 #include <QObject>
 
 class EngineEventHandler;
@@ -19,7 +20,7 @@ public:
 
     void handle(const ServerPropertyChangedEngineEvent &event);
     // To the newest connection of every session of every administrator, whatever the status.
-    void sendToAdmins(const client_server_protocol::NetworkMessage &message);
+    void sendToAdmins(NetworkMessagePointer message);
 
 private:
     TesmarServer *m_server;

@@ -11,7 +11,6 @@
 #include "intercom/intercom_summary_manager.h"
 #include "logging/outside_input_log_scope.h"
 #include "messages/connection/udp_crypt_key_changed_event.h"
-#include "network_message_pointer.h"
 #include "permission_change_watchers/can_users_change_password_change_watcher.h"
 #include "permission_change_watchers/users_intercom_permissions_change_watcher.h"
 #include "presence/presence_status_manager.h"
@@ -29,6 +28,7 @@
 #include "udp/udp_datagram_processor_handler.h"
 #include "udp_datagram_processor.h"
 #include "util/memory_trimmer.h"
+#include "wire/network_message_pointer.h"
 
 #include <QCoreApplication>
 #include <QDateTime>

@@ -110,8 +110,9 @@ void NetworkMessageProcessorImpl::dispatchMessage(const NetworkMessage &message,
 void NetworkMessageProcessorImpl::run(RequestHandler *handler, TcpConnection *connection)
 {
     track(handler);
-    connect(handler, &RequestHandler::responseCreated, connection,
-            &TcpConnection::sendToClientWithDeletion);
+    connect(
+        handler, &RequestHandler::responseCreated, connection,
+        [connection](ResponsePointer response) { connection->sendToClient(std::move(response)); });
     handler->process();
 }
 
@@ -121,10 +122,10 @@ void NetworkMessageProcessorImpl::sendDenial(const NetworkMessage &message,
 {
     const QString text = permission.toString();
     if (message.isRequest()) {
-        std::unique_ptr<Response> response = NetworkMessage::createResponse(
+        ResponsePointer response = NetworkMessage::createResponse(
             static_cast<const Request &>(message), ResponseError(text));
         if (response != nullptr) {
-            connection->sendToClientWithDeletion(response.release());
+            connection->sendToClient(std::move(response));
             return;
         }
     }

@@ -96,13 +96,14 @@ void LoginRequestHandler::onLoginRoutineDone(const LoginResponse &response, User
             }
             if (connection != nullptr)
                 connect(connection, &QObject::destroyed, this, &QObject::deleteLater);
-            QTimer::singleShot(delayMillis, Qt::PreciseTimer, this,
-                               [this, response] { finalize(new LoginResponse(response)); });
+            QTimer::singleShot(delayMillis, Qt::PreciseTimer, this, [this, response] {
+                finalize(std::make_shared<LoginResponse>(response));
+            });
             return;
         }
     }
     // The answer goes out before the binding and the key.
-    finalize(new LoginResponse(response));
+    finalize(std::make_shared<LoginResponse>(response));
     if (session == nullptr)
         return;
     TcpConnection *connection = tcpConnection();

@@ -38,7 +38,7 @@ void SendTestEmailRequestHandler::onMailMessageSendingFinished(const QString &,
 
 void SendTestEmailRequestHandler::answer(const QString &errorText)
 {
-    finalize(new SendTestEmailResponse(m_request.requestId(), errorText));
+    finalize(std::make_shared<SendTestEmailResponse>(m_request.requestId(), errorText));
 }
 
 } // namespace network_message_processor_impl

@@ -121,8 +121,8 @@ void SendEmailAddressVerificationCodeRequestHandler::answer(
 {
     if (std::exchange(m_isAnswered, true))
         return;
-    finalize(
-        new SendEmailAddressVerificationCodeResponse(m_request.requestId(), error, errorString));
+    finalize(std::make_shared<SendEmailAddressVerificationCodeResponse>(m_request.requestId(),
+                                                                        error, errorString));
 }
 
 } // namespace network_message_processor_impl

@@ -27,7 +27,7 @@ void SimulateServerCrashRequestHandler::process()
     default:
         break;
     }
-    finalize(new SimulateServerCrashResponse(m_request.requestId(), ResponseError()));
+    finalize(std::make_shared<SimulateServerCrashResponse>(m_request.requestId(), ResponseError()));
 }
 
 } // namespace network_message_processor_impl

@@ -18,8 +18,8 @@ void CreateTextMessagePagesResponseTask::run()
 {
     const qint64 pageSize =
         text_message_answer_limits::clampedPageSize(m_request.textMessagesPerPage(), m_map.size());
-    emit done(new TextMessagePagesResponse(m_request.requestId(), m_request.roomId(),
-                                           m_map.toEntityPageList(pageSize)));
+    emit done(std::make_shared<TextMessagePagesResponse>(m_request.requestId(), m_request.roomId(),
+                                                         m_map.toEntityPageList(pageSize)));
 }
 
 } // namespace network_message_processor_impl

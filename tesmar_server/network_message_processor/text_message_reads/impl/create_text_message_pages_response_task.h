@@ -4,6 +4,8 @@
 #include "messages/text_messages/text_message_pages_response.h"
 #include "records/entity_id_to_last_modified_map.h"
 
+#include "wire/network_message_pointer.h"
+
 #include <QObject>
 #include <QRunnable>
 
@@ -23,8 +25,7 @@ public:
     void run() override;
 
 signals:
-    // The receiver takes ownership of the response.
-    void done(client_server_protocol::TextMessagePagesResponse *response);
+    void done(ResponsePointer response);
 
 private:
     client_server_protocol::TextMessagePagesRequest m_request;

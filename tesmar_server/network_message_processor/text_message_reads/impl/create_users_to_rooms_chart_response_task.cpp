@@ -18,8 +18,8 @@ void CreateUsersToRoomsChartResponseTask::run()
 {
     ExecutionMonitor::execute([this] {
         const bool isCurrent = m_chart.checksum() == m_request.slaveChartChecksum();
-        emit done(new UsersToRoomsChartResponse(m_request.requestId(),
-                                                isCurrent ? UsersToRoomsChart() : m_chart));
+        emit done(std::make_shared<UsersToRoomsChartResponse>(
+            m_request.requestId(), isCurrent ? UsersToRoomsChart() : m_chart));
     });
 }
 

@@ -4,6 +4,8 @@
 #include "messages/synchronisation/users_to_rooms_chart_request.h"
 #include "messages/synchronisation/users_to_rooms_chart_response.h"
 
+#include "wire/network_message_pointer.h"
+
 #include <QObject>
 #include <QRunnable>
 
@@ -23,8 +25,7 @@ public:
     void run() override;
 
 signals:
-    // The receiver takes ownership of the response.
-    void done(client_server_protocol::UsersToRoomsChartResponse *response);
+    void done(ResponsePointer response);
 
 private:
     client_server_protocol::UsersToRoomsChartRequest m_request;

@@ -28,7 +28,7 @@ void LatestTextMessagesInRoomRequestHandler::process()
         return std::make_unique<LatestTextMessagesInRoomResponse>(
             m_request.requestId(), m_request.roomId(), set, attachmentsOf(engine, set));
     });
-    finalize(response.release());
+    finalize(std::move(response));
 }
 
 } // namespace network_message_processor_impl

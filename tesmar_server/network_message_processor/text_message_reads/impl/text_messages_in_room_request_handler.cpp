@@ -48,7 +48,7 @@ void TextMessagesInRoomRequestHandler::process()
             m_request.requestId(), m_request.roomId(), set, attachmentsOf(engine, set),
             commentCountByMessageId);
     });
-    finalize(response.release());
+    finalize(std::move(response));
 }
 
 } // namespace network_message_processor_impl

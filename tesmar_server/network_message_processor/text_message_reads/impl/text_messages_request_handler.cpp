@@ -20,7 +20,7 @@ void TextMessagesRequestHandler::process()
     const TextMessageSet textMessages =
         context()->engine()->textMessageEngine()->textMessagesByTextMessageIds(
             m_request.textMessageIds(), userId());
-    finalize(new TextMessagesResponse(m_request.requestId(), textMessages));
+    finalize(std::make_shared<TextMessagesResponse>(m_request.requestId(), textMessages));
 }
 
 } // namespace network_message_processor_impl
