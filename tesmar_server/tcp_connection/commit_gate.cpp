@@ -1,7 +1,7 @@
 #include "commit_gate.h"
 
 #include "messages/connection/server_error_event.h"
-#include "tcp_connection.h"
+#include "outgoing_frames.h"
 #include "wire/response.h"
 
 #include <utility>
@@ -10,6 +10,9 @@ using client_server_protocol::NetworkMessage;
 using client_server_protocol::Response;
 using client_server_protocol::ResponseError;
 using client_server_protocol::ServerErrorEvent;
+using tcp_connection_impl::Delivery;
+using tcp_connection_impl::OutgoingFrames;
+using tcp_connection_impl::SocketWorkerDeliveries;
 
 namespace {
 
@@ -26,7 +29,7 @@ void CommitGate::hold()
     m_isHolding = true;
 }
 
-std::vector<CommitGate::HeldMessage> CommitGate::takeHeld()
+std::vector<Delivery> CommitGate::takeHeld()
 {
     m_isHolding = false;
     return std::exchange(m_held, {});
@@ -34,28 +37,27 @@ std::vector<CommitGate::HeldMessage> CommitGate::takeHeld()
 
 void CommitGate::release()
 {
-    for (HeldMessage &held : takeHeld()) {
-        if (held.connection)
-            held.connection->sendNow(std::move(held.message));
-    }
+    for (Delivery &delivery : takeHeld())
+        SocketWorkerDeliveries::post(std::move(delivery));
 }
 
 void CommitGate::releaseAsLost()
 {
     const ResponseError error(kLostChangeText);
-    for (HeldMessage &held : takeHeld()) {
-        if (!held.connection || !held.message->isResponse())
+    for (Delivery &delivery : takeHeld()) {
+        const NetworkMessage &message = *delivery.frames->message();
+        if (!message.isResponse())
             continue;
-        const auto &response = static_cast<const Response &>(*held.message);
-        std::unique_ptr<Response> failure = NetworkMessage::createResponse(response, error);
-        if (failure)
-            held.connection->sendNow(std::move(failure));
-        else
-            held.connection->sendNow(std::make_shared<ServerErrorEvent>(kLostChangeText));
+        NetworkMessagePointer failure =
+            NetworkMessage::createResponse(static_cast<const Response &>(message), error);
+        if (failure == nullptr)
+            failure = std::make_shared<ServerErrorEvent>(kLostChangeText);
+        delivery.frames = std::make_shared<const OutgoingFrames>(std::move(failure));
+        SocketWorkerDeliveries::post(std::move(delivery));
     }
 }
 
-void CommitGate::add(TcpConnection *connection, NetworkMessagePointer message)
+void CommitGate::add(Delivery delivery)
 {
-    m_held.push_back({connection, std::move(message)});
+    m_held.push_back(std::move(delivery));
 }

@@ -1,12 +1,8 @@
 #pragma once
 
-#include "wire/network_message_pointer.h"
-
-#include <QPointer>
+#include "socket_worker_deliveries.h"
 
 #include <vector>
-
-class TcpConnection;
 
 // Holds what the connections send while the writes of the current pass wait for their commit,
 // so that no answer or event reports a change before it is stored. Main thread only.
@@ -26,17 +22,12 @@ public:
     // They are lost: held answers go out as errors, held events are dropped.
     void releaseAsLost();
 
-    // While holding: the message waits for the connection, which may go meanwhile.
-    void add(TcpConnection *connection, NetworkMessagePointer message);
+    // While holding: the delivery waits; a worker that goes meanwhile is passed over.
+    void add(tcp_connection_impl::Delivery delivery);
 
 private:
-    struct HeldMessage {
-        QPointer<TcpConnection> connection;
-        NetworkMessagePointer message;
-    };
+    std::vector<tcp_connection_impl::Delivery> takeHeld();
 
-    std::vector<HeldMessage> takeHeld();
-
-    std::vector<HeldMessage> m_held;
+    std::vector<tcp_connection_impl::Delivery> m_held;
     bool m_isHolding = false;
 };

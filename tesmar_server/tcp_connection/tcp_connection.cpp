@@ -1,6 +1,8 @@
 #include "tcp_connection.h"
 
 #include "commit_gate.h"
+#include "outgoing_frames.h"
+#include "socket_worker_deliveries.h"
 #include "tcp_socket_worker.h"
 #include "tcp_socket_worker_thread.h"
 #include "util/random_util.h"
@@ -8,7 +10,12 @@
 #include <QDebug>
 #include <QTcpSocket>
 
+#include <atomic>
+
 using client_server_protocol::NetworkMessage;
+using tcp_connection_impl::Delivery;
+using tcp_connection_impl::OutgoingFrames;
+using tcp_connection_impl::SocketWorkerDeliveries;
 using tcp_connection_impl::TcpSocketWorker;
 using tcp_connection_impl::TcpSocketWorkerThread;
 
@@ -16,22 +23,25 @@ namespace {
 
 constexpr int kConnectionIdSize = 16;
 
+std::atomic<quint64> s_lastWorkerSerial{0};
+
 } // namespace
 
 TcpConnection::TcpConnection(QTcpSocket *socket, QObject *parent, CommitGate *commitGate)
     : QObject(parent)
     , m_id(generateRandomBytes(kConnectionIdSize))
     , m_commitGate(commitGate)
-    , m_worker(new TcpSocketWorker(socket))
+    , m_worker(new TcpSocketWorker(socket, ++s_lastWorkerSerial))
+    , m_workerThread(TcpSocketWorkerThread::randomThread())
+    , m_workerSerial(m_worker->serial())
     , m_peerAddress(socket->peerAddress())
 {
-    connect(this, &TcpConnection::sendRequested, m_worker, &TcpSocketWorker::send);
     connect(m_worker, &TcpSocketWorker::networkMessageCreated, this,
             &TcpConnection::onNetworkMessageCreated);
     connect(m_worker, &TcpSocketWorker::disconnectedFromHost, this,
             &TcpConnection::onDisconnectedFromHost);
 
-    m_worker->moveToThread(TcpSocketWorkerThread::randomThread());
+    m_worker->moveToThread(m_workerThread);
     QMetaObject::invokeMethod(m_worker, &TcpSocketWorker::start, Qt::QueuedConnection);
     qDebug() << "TcpConnection created";
 }
@@ -72,15 +82,17 @@ void TcpConnection::sendToClient(NetworkMessagePointer message)
 {
     if (message == nullptr)
         return;
-    if (m_commitGate != nullptr && m_commitGate->isHolding())
-        m_commitGate->add(this, std::move(message));
-    else
-        sendNow(std::move(message));
+    send(m_commitGate, Delivery{m_workerThread,
+                                std::make_shared<const OutgoingFrames>(std::move(message)),
+                                {m_workerSerial}});
 }
 
-void TcpConnection::sendNow(NetworkMessagePointer message)
+void TcpConnection::send(CommitGate *commitGate, Delivery delivery)
 {
-    emit sendRequested(std::move(message));
+    if (commitGate != nullptr && commitGate->isHolding())
+        commitGate->add(std::move(delivery));
+    else
+        SocketWorkerDeliveries::post(std::move(delivery));
 }
 
 void TcpConnection::onNetworkMessageCreated(NetworkMessagePointer message)

@@ -6,15 +6,14 @@
 #include <QHostAddress>
 #include <QObject>
 
-#include <concepts>
-#include <type_traits>
-
 class CommitGate;
 class QTcpSocket;
 
 namespace tcp_connection_impl {
+struct Delivery;
 class TcpSocketWorker;
-}
+class TcpSocketWorkerThread;
+} // namespace tcp_connection_impl
 
 // One native-protocol client connection, on the main thread. Its socket work runs in a
 // TcpSocketWorker on a socket worker thread; the two talk through queued calls only.
@@ -35,19 +34,25 @@ public:
     // Binds the connection to a user session, at most once.
     void setUserSessionId(const QByteArray &userSessionId);
     const QHostAddress &peerAddress() const { return m_peerAddress; }
+    CommitGate *commitGate() const { return m_commitGate; }
+    // Where its socket worker lives, and the worker's serial there.
+    tcp_connection_impl::TcpSocketWorkerThread *workerThread() const { return m_workerThread; }
+    quint64 workerSerial() const { return m_workerSerial; }
 
     // The one way out: the message goes to the socket worker, once the commit gate lets it.
     void sendToClient(NetworkMessagePointer message);
     // A message made for the call; a message known only by its base is sent as a pointer.
-    template <class Message>
-    requires std::derived_from<std::decay_t<Message>, client_server_protocol::NetworkMessage> &&
-        (!std::is_abstract_v<std::decay_t<Message>>)void sendToClient(Message &&message)
+    template <client_server_protocol::ConcreteNetworkMessage Message>
+    void sendToClient(Message &&message)
     {
-        sendToClient(std::make_shared<const std::decay_t<Message>>(std::forward<Message>(message)));
+        sendToClient(
+            client_server_protocol::makeNetworkMessagePointer(std::forward<Message>(message)));
     }
 
+    // Posts the delivery to its worker thread, once the gate lets it.
+    static void send(CommitGate *commitGate, tcp_connection_impl::Delivery delivery);
+
 signals:
-    void sendRequested(NetworkMessagePointer message);
     void userSessionIdSet(TcpConnection *connection);
     // The message lives only during the emission.
     void networkMessage(const client_server_protocol::NetworkMessage &message,
@@ -60,14 +65,12 @@ public slots:
     void onDisconnectedFromHost();
 
 private:
-    friend class CommitGate;
-    // Past the gate.
-    void sendNow(NetworkMessagePointer message);
-
     QByteArray m_id;
     int m_clientProtocolVersion = -1;
     QByteArray m_userSessionId;
     CommitGate *m_commitGate;
     tcp_connection_impl::TcpSocketWorker *m_worker;
+    tcp_connection_impl::TcpSocketWorkerThread *m_workerThread;
+    quint64 m_workerSerial;
     QHostAddress m_peerAddress;
 };

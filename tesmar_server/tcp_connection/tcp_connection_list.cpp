@@ -1,9 +1,17 @@
 #include "tcp_connection_list.h"
 
+#include "commit_gate.h"
+#include "outgoing_frames.h"
+#include "socket_worker_deliveries.h"
 #include "tcp_connection.h"
 
 #include <QDebug>
 #include <QSet>
+
+#include <vector>
+
+using tcp_connection_impl::Delivery;
+using tcp_connection_impl::OutgoingFrames;
 
 namespace {
 
@@ -56,6 +64,21 @@ void TcpConnectionList::sendToClients(NetworkMessagePointer message) const
 {
     if (message == nullptr)
         return;
-    for (TcpConnection *connection : allByClientProtocolVersionRange(0, 32767))
-        connection->sendToClient(message);
+    // One delivery per worker thread (and gate), holding the message once.
+    const auto frames = std::make_shared<const OutgoingFrames>(std::move(message));
+    std::vector<std::pair<CommitGate *, Delivery>> deliveries;
+    for (TcpConnection *connection : allByClientProtocolVersionRange(0, 32767)) {
+        auto found = std::find_if(deliveries.begin(), deliveries.end(), [&](const auto &entry) {
+            return entry.second.thread == connection->workerThread() &&
+                   entry.first == connection->commitGate();
+        });
+        if (found == deliveries.end()) {
+            deliveries.push_back(
+                {connection->commitGate(), Delivery{connection->workerThread(), frames, {}}});
+            found = deliveries.end() - 1;
+        }
+        found->second.workerSerials.push_back(connection->workerSerial());
+    }
+    for (auto &[commitGate, delivery] : deliveries)
+        TcpConnection::send(commitGate, std::move(delivery));
 }

@@ -6,9 +6,6 @@
 #include <QList>
 #include <QtGlobal>
 
-#include <concepts>
-#include <type_traits>
-
 class TcpConnection;
 
 // Connections as senders pass them around; null entries and duplicates are dealt with.
@@ -27,11 +24,10 @@ public:
     // the one message.
     void sendToClients(NetworkMessagePointer message) const;
     // A message made for the call; a message known only by its base is sent as a pointer.
-    template <class Message>
-    requires std::derived_from<std::decay_t<Message>, client_server_protocol::NetworkMessage> &&
-        (!std::is_abstract_v<std::decay_t<Message>>)void sendToClients(Message &&message) const
+    template <client_server_protocol::ConcreteNetworkMessage Message>
+    void sendToClients(Message &&message) const
     {
-        sendToClients(NetworkMessagePointer(
-            std::make_shared<const std::decay_t<Message>>(std::forward<Message>(message))));
+        sendToClients(
+            client_server_protocol::makeNetworkMessagePointer(std::forward<Message>(message)));
     }
 };

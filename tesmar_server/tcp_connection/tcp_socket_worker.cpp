@@ -2,6 +2,9 @@
 
 #include "logging/outside_input_log_scope.h"
 #include "messages/connection/handshake_request.h"
+#include "outgoing_frames.h"
+#include "socket_worker_deliveries.h"
+#include "tcp_socket_worker_thread.h"
 #include "timers/green_timer.h"
 #include "tls_session_end.h"
 #include "values/data_frame.h"
@@ -38,8 +41,9 @@ void compact(QByteArray *buffer)
 
 std::atomic<qint64> TcpSocketWorker::s_pingTimeoutMillis{defaultPingTimeoutMillis};
 
-TcpSocketWorker::TcpSocketWorker(QTcpSocket *socket)
-    : m_socket(socket)
+TcpSocketWorker::TcpSocketWorker(QTcpSocket *socket, quint64 serial)
+    : m_serial(serial)
+    , m_socket(socket)
     , m_sslSocket(qobject_cast<QSslSocket *>(socket))
     , m_peerAddressText(socket->peerAddress().toString())
 {
@@ -48,6 +52,11 @@ TcpSocketWorker::TcpSocketWorker(QTcpSocket *socket)
 
 TcpSocketWorker::~TcpSocketWorker()
 {
+    if (m_deliveries != nullptr)
+        m_deliveries->remove(m_serial);
+    // What was queued before the connection went is handed to the system before the close.
+    if (!m_outBuffer.isEmpty() && m_socket->state() == QAbstractSocket::ConnectedState)
+        flushOutBuffer();
     // Closing the socket must not call back into a worker that is going away.
     m_socket->disconnect(this);
     delete m_socket;
@@ -69,6 +78,10 @@ template <typename Slot> void TcpSocketWorker::singleShot(qint64 millis, Slot sl
 
 void TcpSocketWorker::start()
 {
+    if (auto *thread = qobject_cast<TcpSocketWorkerThread *>(this->thread())) {
+        m_deliveries = thread->deliveries();
+        m_deliveries->add(m_serial, this);
+    }
     m_socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
     // The socket stops taking bytes from the system while this much waits unread, so that a
     // peer that sends faster than the worker reads is held back by the network.
@@ -196,18 +209,17 @@ void TcpSocketWorker::processFrame(const QByteArray &payload)
     emit networkMessageCreated(std::move(message));
 }
 
-void TcpSocketWorker::send(NetworkMessagePointer message)
+void TcpSocketWorker::enqueue(const OutgoingFrames &frames)
 {
-    if (!message)
-        return;
-    const QByteArray frame =
-        DataFrame(message->toByteArray(m_isArgsCompressionEnabled)).toByteArray();
-    message.reset();
-    m_outBuffer.append(frame);
-    if (m_outBuffer.size() <= maxOutBufferSize)
-        flushOutBuffer();
-    else
+    const bool wasEmpty = m_outBuffer.isEmpty();
+    m_outBuffer.append(frames.frame(m_isArgsCompressionEnabled));
+    if (m_outBuffer.size() > maxOutBufferSize) {
         qCritical() << "Unable to send networkMessage to client because m_outBuffer is full.";
+        return;
+    }
+    // A buffer that held bytes already waits for the socket or for a flush already scheduled.
+    if (wasEmpty)
+        m_deliveries->scheduleFlush(this);
 }
 
 qint64 TcpSocketWorker::socketPendingBytes() const

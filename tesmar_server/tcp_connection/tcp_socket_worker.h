@@ -14,6 +14,9 @@ class QTcpSocket;
 
 namespace tcp_connection_impl {
 
+class OutgoingFrames;
+class SocketWorkerDeliveries;
+
 // The socket half of a TcpConnection, living on a socket worker thread: reads the socket,
 // cuts frames, decodes messages, and encodes, frames and writes the messages to send.
 class TcpSocketWorker : public QObject
@@ -32,13 +35,19 @@ public:
     static constexpr qint64 defaultPingTimeoutMillis = 31500;
     static constexpr qint64 flushRetryMillis = 100;
 
-    // The socket becomes a child of the worker.
-    explicit TcpSocketWorker(QTcpSocket *socket);
+    // The socket becomes a child of the worker. The serial names the worker on its thread for
+    // the deliveries, and is never used again.
+    TcpSocketWorker(QTcpSocket *socket, quint64 serial);
     ~TcpSocketWorker() override;
 
-    // Runs on the worker's thread once it has been moved there.
+    quint64 serial() const { return m_serial; }
+
+    // Runs on the worker's thread once it has been moved there; the worker takes deliveries
+    // from then on.
     void start();
-    void send(NetworkMessagePointer message);
+    // Queues the frame of the form this connection reads; it is written at the thread's next
+    // flush, with the others queued meanwhile.
+    void enqueue(const OutgoingFrames &frames);
     void onPingTimeout();
     // Compressed arguments of later messages may inflate to the larger bound of a logged-in
     // connection.
@@ -68,6 +77,8 @@ private:
 
     static std::atomic<qint64> s_pingTimeoutMillis;
 
+    const quint64 m_serial;
+    SocketWorkerDeliveries *m_deliveries = nullptr;
     QTcpSocket *m_socket;
     QSslSocket *m_sslSocket;
     // The source of what this connection's input makes the server log.

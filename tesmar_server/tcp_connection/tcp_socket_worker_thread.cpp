@@ -1,5 +1,6 @@
 #include "tcp_socket_worker_thread.h"
 
+#include "socket_worker_deliveries.h"
 #include "util/string_util.h"
 
 #include <QCoreApplication>
@@ -29,7 +30,9 @@ void deleteThreads()
 } // namespace
 
 TcpSocketWorkerThread::TcpSocketWorkerThread()
+    : m_deliveries(new SocketWorkerDeliveries)
 {
+    m_deliveries->moveToThread(this);
     setObjectName(StringUtil::shortClassNameFromFullMethodName(
                       QStringLiteral("tcp_connection_impl::TcpSocketWorkerThread::"
                                      "TcpSocketWorkerThread")) +
@@ -41,6 +44,7 @@ TcpSocketWorkerThread::~TcpSocketWorkerThread()
 {
     quit();
     wait();
+    delete m_deliveries;
 }
 
 void TcpSocketWorkerThread::run()

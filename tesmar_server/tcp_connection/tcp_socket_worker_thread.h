@@ -6,6 +6,8 @@
 
 namespace tcp_connection_impl {
 
+class SocketWorkerDeliveries;
+
 // One of the process-wide socket worker threads; its event loop runs inside the execution
 // monitor. Started at construction; the destructor ends the loop and waits for the thread.
 class TcpSocketWorkerThread : public MonitoredThread
@@ -22,8 +24,14 @@ public:
     // A thread of the list, each equally likely.
     static TcpSocketWorkerThread *randomThread();
 
+    // Lives on this thread.
+    SocketWorkerDeliveries *deliveries() const { return m_deliveries; }
+
 protected:
     void run() override;
+
+private:
+    SocketWorkerDeliveries *m_deliveries;
 };
 
 } // namespace tcp_connection_impl

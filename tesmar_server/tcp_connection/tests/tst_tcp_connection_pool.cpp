@@ -116,6 +116,72 @@ private slots:
                  TcpConnectionList{connection});
     }
 
+    // A broadcast reaches each connection in the order of the sends, broadcasts and direct
+    // sends mixed, whichever worker threads the connections are on; a connection that goes
+    // while a broadcast is on its way gets nothing and breaks nothing.
+    void broadcastsKeepEachConnectionsOrder()
+    {
+        constexpr int kConnections = 24;
+        constexpr int kMessages = 60;
+        PoolTestServer server;
+        std::vector<std::unique_ptr<NativeTestClient>> clients;
+        TcpConnectionList connections;
+        for (int i = 0; i < kConnections; ++i) {
+            TcpConnection *connection = nullptr;
+            clients.push_back(server.connectClient(&connection));
+            QVERIFY(clients.back());
+            QVERIFY(clients.back()->handshake());
+            connections.append(connection);
+        }
+        TcpConnection *leaving = connections.takeLast();
+        for (int n = 0; n < kMessages; ++n) {
+            TcpConnectionList receivers = connections;
+            if (leaving != nullptr)
+                receivers.append(leaving);
+            receivers.sendToClients(ServerErrorEvent(QString::number(n)));
+            if (n == kMessages / 2)
+                delete std::exchange(leaving, nullptr);
+            if (n % 3 == 0)
+                connections.at(n % connections.size())
+                    ->sendToClient(ServerErrorEvent(QStringLiteral("direct %1").arg(n)));
+        }
+        for (int i = 0; i < int(connections.size()); ++i) {
+            for (int n = 0; n < kMessages; ++n) {
+                QCOMPARE(nextExplanation(*clients[i]), QString::number(n));
+                if (n % 3 == 0 && n % connections.size() == i)
+                    QCOMPARE(nextExplanation(*clients[i]), QStringLiteral("direct %1").arg(n));
+            }
+        }
+        NativeTestClient &gone = *clients.back();
+        QVERIFY(gone.waitForDisconnected());
+        QVERIFY(gone.payloadCount() <= kMessages / 2 + 1);
+        for (int n = 0; n < gone.payloadCount(); ++n)
+            QCOMPARE(nextExplanation(gone), QString::number(n));
+    }
+
+    // One broadcast, each connection in the form it asked for at its handshake.
+    void broadcastInEachConnectionsForm()
+    {
+        PoolTestServer server;
+        TcpConnection *compressing = nullptr;
+        TcpConnection *plain = nullptr;
+        auto compressingClient = server.connectClient(&compressing);
+        auto plainClient = server.connectClient(&plain);
+        QVERIFY(compressingClient && plainClient);
+        QVERIFY(compressingClient->handshake(true));
+        QVERIFY(plainClient->handshake(false));
+        const QString text(2000, QLatin1Char('c'));
+        TcpConnectionList{compressing, plain}.sendToClients(ServerErrorEvent(text));
+        for (NativeTestClient *client : {compressingClient.get(), plainClient.get()}) {
+            const QByteArray payload = client->takePayload();
+            QCOMPARE(NativeTestClient::isCompressedPayload(payload),
+                     client == compressingClient.get());
+            const auto message = NetworkMessage::createFromByteArray(payload);
+            QVERIFY(message);
+            QCOMPARE(static_cast<const ServerErrorEvent &>(*message).explanation(), text);
+        }
+    }
+
     // What the connections send while the gate holds leaves when it opens, each connection's in
     // its order; when the changes are lost, held answers leave as errors and events not at all.
     // A connection that went meanwhile gets nothing.

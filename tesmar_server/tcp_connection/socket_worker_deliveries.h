@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QHash>
+#include <QObject>
+#include <QtGlobal>
+
+#include <memory>
+#include <vector>
+
+namespace tcp_connection_impl {
+
+class OutgoingFrames;
+class TcpSocketWorker;
+class TcpSocketWorkerThread;
+
+// What one send hands to one socket worker thread: a message and the serials of that thread's
+// workers that are to write it, in the order the sends were made.
+struct Delivery {
+    TcpSocketWorkerThread *thread = nullptr;
+    std::shared_ptr<const OutgoingFrames> frames;
+    std::vector<quint64> workerSerials;
+};
+
+// Lives on one socket worker thread: knows that thread's workers by serial, takes the
+// deliveries posted to it and has each worker write what it was given once per turn, in one
+// write. A worker that has gone is passed over: a serial is never used twice.
+class SocketWorkerDeliveries : public QObject
+{
+    Q_OBJECT
+
+public:
+    SocketWorkerDeliveries();
+    ~SocketWorkerDeliveries() override;
+
+    // From any thread; one posted event, whatever the number of workers.
+    static void post(Delivery delivery);
+
+    // On the thread, by the workers themselves.
+    void add(quint64 serial, TcpSocketWorker *worker);
+    void remove(quint64 serial);
+    // The worker has frames to write: they go out after the deliveries already queued.
+    void scheduleFlush(TcpSocketWorker *worker);
+
+protected:
+    void customEvent(QEvent *event) override;
+
+private:
+    void deliver(const Delivery &delivery);
+    void flush();
+
+    QHash<quint64, TcpSocketWorker *> m_workers;
+    std::vector<quint64> m_toFlush;
+    bool m_isFlushPosted = false;
+};
+
+} // namespace tcp_connection_impl
