@@ -1,4 +1,4 @@
-#include "html_to_plain_text.h"
+#include "records/impl/html_to_plain_text.h"
 
 #include <QtTest>
 
