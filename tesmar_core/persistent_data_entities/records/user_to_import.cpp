@@ -1,4 +1,4 @@
-#include "messages/user_administration/user_to_import.h"
+#include "records/user_to_import.h"
 
 #include "util/to_string_builder.h"
 
