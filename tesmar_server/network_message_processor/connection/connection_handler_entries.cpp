@@ -1,5 +1,6 @@
 #include "connection/impl/handshake_request_handler.h"
 #include "connection/impl/init_connection_request_handler.h"
+#include "connection/impl/login_request_handler.h"
 #include "connection/impl/logout_request_handler.h"
 #include "connection/impl/ping_request_handler.h"
 #include "dispatch/impl/request_handler_registry.h"
@@ -8,7 +9,7 @@ using namespace client_server_protocol;
 
 namespace network_message_processor_impl {
 
-// Handshake, ping, binding a connection to a session, logout.
+// Handshake, ping, binding a connection to a session, login, logout.
 QList<RequestHandlerEntry> connectionHandlerEntries()
 {
     return {
@@ -16,6 +17,7 @@ QList<RequestHandlerEntry> connectionHandlerEntries()
         RequestHandlerEntry::preLogin<PingRequest, PingRequestHandler>(),
         RequestHandlerEntry::preLogin<InitConnectionRequest, InitConnectionRequestHandler>(),
         RequestHandlerEntry::session<LogoutRequest, LogoutRequestHandler>(),
+        RequestHandlerEntry::preLogin<LoginRequest, LoginRequestHandler>(),
     };
 }
 

@@ -1,8 +1,8 @@
 #include "records/text_message_push_notification.h"
 
 #include "engine.h"
-#include "html_to_plain_text.h"
 #include "markdown_engine/markdown_to_html.h"
+#include "records/impl/html_to_plain_text.h"
 #include "records/text_message.h"
 #include "server_properties/server_property_engine.h"
 #include "users/user_engine.h"

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "charts/users_to_rooms_chart.h"
-#include "messages/user_administration/user_to_import.h"
 #include "records/attachment.h"
 #include "records/attachment_set.h"
 #include "records/entity_page_list.h"
@@ -11,6 +10,7 @@
 #include "records/user.h"
 #include "records/user_picture.h"
 #include "records/user_set.h"
+#include "records/user_to_import.h"
 #include "records/user_to_room_relation_set.h"
 #include "sessions/svc_video_frame.h"
 #include "sessions/user_session_info.h"

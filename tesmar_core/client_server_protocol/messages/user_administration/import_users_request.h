@@ -2,7 +2,7 @@
 
 #include "messages/shapes/bytes_field.h"
 #include "messages/shapes/field_list_message.h"
-#include "messages/user_administration/user_to_import.h"
+#include "records/user_to_import.h"
 
 namespace client_server_protocol {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "messages/user_administration/user_to_import.h"
+#include "records/user_to_import.h"
 
 #include <QByteArray>
 #include <QList>

@@ -59,28 +59,22 @@ public:
 
 // The entry lists, one per group of handlers.
 QList<RequestHandlerEntry> connectionHandlerEntries();
-QList<RequestHandlerEntry> loginHandlerEntries();
-QList<RequestHandlerEntry> relayHandlerEntries();
-QList<RequestHandlerEntry> selfRegistrationHandlerEntries();
-QList<RequestHandlerEntry> mailOptionsHandlerEntries();
-QList<RequestHandlerEntry> pushOptionsHandlerEntries();
-QList<RequestHandlerEntry> tlsAndDirectoryOptionsHandlerEntries();
-QList<RequestHandlerEntry> permissionSettingsHandlerEntries();
-QList<RequestHandlerEntry> serverHealthHandlerEntries();
-QList<RequestHandlerEntry> userAccountHandlerEntries();
-QList<RequestHandlerEntry> userLookupHandlerEntries();
-QList<RequestHandlerEntry> userImportHandlerEntries();
-QList<RequestHandlerEntry> sessionAdministrationHandlerEntries();
-QList<RequestHandlerEntry> presenceHandlerEntries();
-QList<RequestHandlerEntry> callHandlerEntries();
-QList<RequestHandlerEntry> intercomHandlerEntries();
 QList<RequestHandlerEntry> roomHandlerEntries();
-QList<RequestHandlerEntry> roomMembershipHandlerEntries();
-QList<RequestHandlerEntry> textMessageWriteHandlerEntries();
-QList<RequestHandlerEntry> textMessageReadHandlerEntries();
-QList<RequestHandlerEntry> svcVideoHandlerEntries();
-QList<RequestHandlerEntry> attachmentWriteHandlerEntries();
-QList<RequestHandlerEntry> attachmentReadHandlerEntries();
+QList<RequestHandlerEntry> permissionHandlerEntries();
+QList<RequestHandlerEntry> presenceHandlerEntries();
+QList<RequestHandlerEntry> synchronisationHandlerEntries();
+QList<RequestHandlerEntry> userAdministrationHandlerEntries();
+QList<RequestHandlerEntry> attachmentHandlerEntries();
+QList<RequestHandlerEntry> textMessageHandlerEntries();
+QList<RequestHandlerEntry> selfRegistrationHandlerEntries();
+QList<RequestHandlerEntry> serverAdministrationHandlerEntries();
+QList<RequestHandlerEntry> attachmentTransferHandlerEntries();
+QList<RequestHandlerEntry> callHandlerEntries();
+QList<RequestHandlerEntry> screenSharingHandlerEntries();
+QList<RequestHandlerEntry> realTimeHandlerEntries();
+QList<RequestHandlerEntry> notificationHandlerEntries();
+QList<RequestHandlerEntry> textMessageAttributeHandlerEntries();
+QList<RequestHandlerEntry> userSessionHandlerEntries();
 
 template <class Request, class Handler>
 RequestHandler *createRequestHandler(const client_server_protocol::NetworkMessage &message)

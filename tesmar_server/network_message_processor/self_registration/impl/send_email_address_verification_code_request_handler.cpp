@@ -1,7 +1,7 @@
 #include "self_registration/impl/send_email_address_verification_code_request_handler.h"
 
 #include "engine.h"
-#include "mail_options/impl/send_one_mail.h"
+#include "handlers/impl/send_one_mail.h"
 #include "messages/self_registration/send_email_address_verification_code_response.h"
 #include "self_registration/impl/email_address_verification_data_pool.h"
 #include "server/tesmar_server.h"

@@ -1,0 +1,31 @@
+#include "dispatch/impl/request_handler_registry.h"
+#include "presence_and_calls/impl/ping_scores_request_handler.h"
+#include "presence_and_calls/impl/ping_times_request_handler.h"
+#include "presence_and_calls/impl/presence_statuses_request_handler.h"
+#include "presence_and_calls/impl/send_nudge_request_handler.h"
+#include "presence_and_calls/impl/set_idle_state_request_handler.h"
+#include "presence_and_calls/impl/set_presence_status_request_handler.h"
+#include "presence_and_calls/impl/set_user_session_settings_request_handler.h"
+#include "presence_and_calls/impl/start_call_request_handler.h"
+
+using namespace client_server_protocol;
+
+namespace network_message_processor_impl {
+
+// Presence, idle state, session settings, ping scores and times, nudges, starting calls.
+QList<RequestHandlerEntry> presenceHandlerEntries()
+{
+    return {
+        RequestHandlerEntry::session<SetPresenceStatusRequest, SetPresenceStatusRequestHandler>(),
+        RequestHandlerEntry::session<SetIdleStateRequest, SetIdleStateRequestHandler>(),
+        RequestHandlerEntry::session<SetUserSessionSettingsRequest,
+                                     SetUserSessionSettingsRequestHandler>(),
+        RequestHandlerEntry::session<PresenceStatusesRequest, PresenceStatusesRequestHandler>(),
+        RequestHandlerEntry::session<PingTimesRequest, PingTimesRequestHandler>(),
+        RequestHandlerEntry::session<PingScoresRequest, PingScoresRequestHandler>(),
+        RequestHandlerEntry::session<StartCallRequest, StartCallRequestHandler>(),
+        RequestHandlerEntry::session<SendNudgeRequest, SendNudgeRequestHandler>(),
+    };
+}
+
+} // namespace network_message_processor_impl
