@@ -1,5 +1,6 @@
 #pragma once
 
+#include "bench_statistics.h"
 #include "plumbing/impl/sqlite_handle.h"
 
 #include <QCoreApplication>
@@ -8,7 +9,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <vector>
 
 namespace bench_support {
@@ -20,14 +20,6 @@ inline void runEventLoopUntilCommitted(const QString &databaseFilePathName)
     do {
         QCoreApplication::processEvents();
     } while (storage_impl::isInsideTransaction(database));
-}
-
-inline double median(std::vector<double> values)
-{
-    if (values.empty())
-        return 0;
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
 }
 
 // Runs the registered benchmarks with their repetitions taking turns, so that a change of load

@@ -9,25 +9,21 @@
 // options starting with "--" are ignored, so that scripts/bench can pass those of the other
 // benchmarks.
 
-#include "messages/connection/handshake_request.h"
 #include "messages/connection/ping_request.h"
 #include "messages/server_administration/server_health_request.h"
+#include "native_frames.h"
 #include "open_file_limit.h"
-#include "util/host_port.h"
+#include "process_figures.h"
 #include "values/data_frame.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QProcess>
 #include <QSslConfiguration>
 #include <QSslSocket>
 #include <QThread>
 #include <QTimer>
-#include <QtEndian>
-
-#include <unistd.h>
 
 #include <atomic>
 #include <cstdio>
@@ -36,6 +32,7 @@
 #include <vector>
 
 using namespace client_server_protocol;
+using bench_support::frameOf;
 
 namespace {
 
@@ -57,11 +54,6 @@ struct Counters {
     std::atomic<bool> isPinging{false};
 };
 
-QByteArray frameOf(const NetworkMessage &message)
-{
-    return DataFrame(message.toByteArray(false)).toByteArray();
-}
-
 // One connection; lives on its group's thread.
 class BenchClient : public QObject
 {
@@ -70,14 +62,12 @@ public:
         : QObject(parent)
         , m_counters(counters)
     {
-        static const QByteArray handshake =
-            frameOf(HandshakeRequest(1, 21, HostPort(), NetworkMessageType::allValues()));
         QSslConfiguration configuration = m_socket.sslConfiguration();
         configuration.setPeerVerifyMode(QSslSocket::VerifyNone);
         m_socket.setSslConfiguration(configuration);
         connect(&m_socket, &QSslSocket::encrypted, this, [this] {
             m_socket.setSocketOption(QAbstractSocket::LowDelayOption, 1);
-            m_socket.write(handshake);
+            m_socket.write(bench_support::handshakeFrame());
         });
         connect(&m_socket, &QIODevice::readyRead, this, &BenchClient::onReadyRead);
         connect(&m_socket, &QAbstractSocket::errorOccurred, this, [this] {
@@ -108,10 +98,7 @@ private:
             const DataFrame frame = DataFrame::readFrom(&m_inBuffer, 0x800000);
             if (frame.isNull())
                 break;
-            const QByteArray &payload = frame.payload();
-            if (payload.size() < 2)
-                continue;
-            switch (qFromLittleEndian<qint16>(payload.constData())) {
+            switch (bench_support::payloadType(frame.payload())) {
             case NetworkMessageType::HandshakeResponse:
                 m_counters->ready.fetch_add(1);
                 break;
@@ -169,34 +156,6 @@ private:
     std::vector<BenchClient *> m_clients;
     QTimer m_keepAliveTimer;
 };
-
-// Processor time the process's main thread has used.
-double mainThreadCpuMillis(qint64 pid)
-{
-    QFile stat(QStringLiteral("/proc/%1/task/%1/stat").arg(pid));
-    if (!stat.open(QIODevice::ReadOnly))
-        return -1;
-    // The fields after the parenthesised name, which may hold blanks: utime and stime are the
-    // 12th and 13th of them.
-    const QByteArray line = stat.readAll();
-    const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
-    if (fields.size() < 13)
-        return -1;
-    return (fields.at(11).toDouble() + fields.at(12).toDouble()) * 1000.0 /
-           double(sysconf(_SC_CLK_TCK));
-}
-
-qint64 residentKiB(qint64 pid)
-{
-    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').first().toLongLong();
-    }
-    return -1;
-}
 
 bool waitFor(const std::function<bool()> &condition, const Counters &counters)
 {
@@ -263,16 +222,17 @@ bool runOnce(int connectionCount, const QStringList &serverArguments)
     // The first connection starts the server's worker threads; the baseline is taken after it.
     bool ok = connectClients(groups, 1, counters);
     QThread::msleep(500);
-    const qint64 baselineKiB = residentKiB(server.processId());
-    const double mainThreadMillisBefore = mainThreadCpuMillis(server.processId());
+    const qint64 baselineKiB = bench_support::residentKiB(server.processId());
+    const double mainThreadMillisBefore =
+        bench_support::cpuMillis(server.processId(), server.processId());
     QElapsedTimer connectTimer;
     connectTimer.start();
     ok = ok && connectClients(groups, connectionCount - 1, counters);
     const double connectSeconds = connectTimer.nsecsElapsed() / 1e9;
     const double mainThreadMillis =
-        mainThreadCpuMillis(server.processId()) - mainThreadMillisBefore;
+        bench_support::cpuMillis(server.processId(), server.processId()) - mainThreadMillisBefore;
     QThread::msleep(1000);
-    const qint64 loadedKiB = residentKiB(server.processId());
+    const qint64 loadedKiB = bench_support::residentKiB(server.processId());
     if (!ok) {
         std::fprintf(stderr, "connecting %d clients failed\n", connectionCount);
         stopThreads();

@@ -5,6 +5,7 @@
 // receipt, both on this machine's clock).
 
 #include "aes_crypt.h"
+#include "bench_statistics.h"
 #include "messages/real_time/audio_frame_event.h"
 #include "messages/real_time/transmit_audio_frame_command.h"
 #include "udp_datagram_processor.h"
@@ -331,15 +332,6 @@ bool warmUp(Room &room)
     return listeners.frames() >= kTalkerCount * (kSessionCount - kTalkerCount);
 }
 
-qint64 percentile(std::vector<qint64> &values, double fraction)
-{
-    if (values.empty())
-        return 0;
-    const auto at = values.begin() + std::ptrdiff_t(fraction * double(values.size() - 1));
-    std::nth_element(values.begin(), at, values.end());
-    return *at;
-}
-
 void UdpRelayOneRoom(benchmark::State &state)
 {
     const int framesPerSecond = int(state.range(0));
@@ -362,8 +354,8 @@ void UdpRelayOneRoom(benchmark::State &state)
         state.counters["lost"] = double(expected - listeners.frames());
         state.counters["undecodable"] = double(listeners.undecodable());
         std::vector<qint64> latencies = listeners.latencies();
-        state.counters["p50_us"] = double(percentile(latencies, 0.5)) / 1000;
-        state.counters["p99_us"] = double(percentile(latencies, 0.99)) / 1000;
+        state.counters["p50_us"] = double(bench_support::percentile(latencies, 0.5)) / 1000;
+        state.counters["p99_us"] = double(bench_support::percentile(latencies, 0.99)) / 1000;
     }
 }
 // Frames per second of each talker: a real client's 50, then more until the relay saturates.

@@ -1,0 +1,227 @@
+#include "login_burst.h"
+
+#include "bench_accounts.h"
+#include "messages/connection/login_request.h"
+#include "messages/connection/login_response.h"
+#include "native_frames.h"
+#include "values/data_frame.h"
+
+#include <QDeadlineTimer>
+#include <QElapsedTimer>
+#include <QSslConfiguration>
+#include <QSslSocket>
+#include <QThread>
+
+#include <cstdio>
+
+using namespace client_server_protocol;
+
+namespace bench_support {
+
+// The connections of one client thread: the users whose index modulo the thread count is the
+// group's, with at most LoginBurst::inFlightPerThread at a time.
+class LoginClientGroup : public QObject
+{
+public:
+    LoginClientGroup(int groupIndex, quint16 port, int userCount, LoginBurst::Counters *counters,
+                     std::vector<QByteArray> *tickets)
+        : m_groupIndex(groupIndex)
+        , m_port(port)
+        , m_userCount(userCount)
+        , m_counters(counters)
+        , m_tickets(tickets)
+    {
+    }
+
+    void start(LoginBurst::Mode mode, LoginBurst::TlsSession tlsSession)
+    {
+        m_mode = mode;
+        m_tlsSession = tlsSession;
+        m_nextUserIndex = m_groupIndex;
+        for (int i = 0; i < LoginBurst::inFlightPerThread; ++i)
+            startNext();
+    }
+
+    void onClientFinished(bool isSuccess)
+    {
+        (isSuccess ? m_counters->done : m_counters->failed).fetch_add(1);
+        startNext();
+    }
+
+    LoginBurst::Counters *counters() const { return m_counters; }
+    QByteArray *ticket(int userIndex) { return &(*m_tickets)[size_t(userIndex)]; }
+
+private:
+    void startNext();
+
+    int m_groupIndex;
+    quint16 m_port;
+    int m_userCount;
+    LoginBurst::Counters *m_counters;
+    std::vector<QByteArray> *m_tickets;
+    LoginBurst::Mode m_mode = LoginBurst::Mode::BareTls;
+    LoginBurst::TlsSession m_tlsSession = LoginBurst::TlsSession::New;
+    int m_nextUserIndex = 0;
+};
+
+namespace {
+
+// One connection; lives on its group's thread and deletes itself once done.
+class LoginClient : public QObject
+{
+public:
+    LoginClient(quint16 port, LoginBurst::Mode mode, LoginBurst::TlsSession tlsSession,
+                int userIndex, LoginClientGroup *group)
+        : QObject(group)
+        , m_group(group)
+        , m_mode(mode)
+        , m_tlsSession(tlsSession)
+        , m_userIndex(userIndex)
+    {
+        QSslConfiguration configuration = m_socket.sslConfiguration();
+        configuration.setPeerVerifyMode(QSslSocket::VerifyNone);
+        if (tlsSession != LoginBurst::TlsSession::New) {
+            configuration.setSslOption(QSsl::SslOptionDisableSessionPersistence, false);
+            if (tlsSession == LoginBurst::TlsSession::ResumingKeptTicket)
+                configuration.setSessionTicket(*group->ticket(userIndex));
+        }
+        m_socket.setSslConfiguration(configuration);
+        connect(&m_socket, &QSslSocket::encrypted, this, &LoginClient::onEncrypted);
+        connect(&m_socket, &QIODevice::readyRead, this, &LoginClient::onReadyRead);
+        connect(&m_socket, &QAbstractSocket::errorOccurred, this, [this] {
+            if (!m_isFinished)
+                std::fprintf(stderr, "client socket error: %s\n",
+                             qPrintable(m_socket.errorString()));
+            finish(false);
+        });
+        m_socket.connectToHostEncrypted(QStringLiteral("127.0.0.1"), port);
+    }
+
+private:
+    void onEncrypted()
+    {
+        // A resumed session has no certificate chain: the server sends none, and only the
+        // certificate itself is kept in the session.
+        if (m_tlsSession == LoginBurst::TlsSession::ResumingKeptTicket &&
+            m_socket.peerCertificateChain().isEmpty())
+            m_group->counters()->resumed.fetch_add(1);
+        if (m_mode == LoginBurst::Mode::BareTls) {
+            finish(true);
+            return;
+        }
+        m_socket.setSocketOption(QAbstractSocket::LowDelayOption, 1);
+        m_socket.write(handshakeFrame());
+    }
+
+    void onReadyRead()
+    {
+        m_inBuffer.append(m_socket.readAll());
+        for (;;) {
+            const DataFrame frame = DataFrame::readFrom(&m_inBuffer, 0x800000);
+            if (frame.isNull())
+                return;
+            const QByteArray &payload = frame.payload();
+            // The handshake answer, with its list of every type, comes compressed.
+            const qint16 type = payloadType(payload);
+            if (type == NetworkMessageType::HandshakeResponse) {
+                m_socket.write(frameOf(LoginRequest(2, benchUserName(m_userIndex), benchPassword(),
+                                                    ClientType::LinuxDesktop, QString(), false)));
+            } else if (type == NetworkMessageType::LoginResponse) {
+                const auto message = NetworkMessage::createFromByteArray(payload);
+                const auto *response = dynamic_cast<const LoginResponse *>(message.get());
+                const bool isSuccess =
+                    response != nullptr && response->status() == LoginResponseStatus::Success;
+                if (!isSuccess)
+                    std::fprintf(stderr, "login of %s refused\n",
+                                 qPrintable(benchUserName(m_userIndex)));
+                finish(isSuccess);
+                return;
+            }
+        }
+    }
+
+    void finish(bool isSuccess)
+    {
+        if (m_isFinished)
+            return;
+        m_isFinished = true;
+        if (m_tlsSession == LoginBurst::TlsSession::NewKeepingTicket)
+            *m_group->ticket(m_userIndex) = m_socket.sslConfiguration().sessionTicket();
+        m_socket.abort();
+        m_group->onClientFinished(isSuccess);
+        deleteLater();
+    }
+
+    LoginClientGroup *m_group;
+    LoginBurst::Mode m_mode;
+    LoginBurst::TlsSession m_tlsSession;
+    int m_userIndex;
+    QSslSocket m_socket;
+    QByteArray m_inBuffer;
+    bool m_isFinished = false;
+};
+
+} // namespace
+
+void LoginClientGroup::startNext()
+{
+    if (m_nextUserIndex >= m_userCount)
+        return;
+    new LoginClient(m_port, m_mode, m_tlsSession, m_nextUserIndex, this);
+    m_nextUserIndex += LoginBurst::clientThreadCount;
+}
+
+LoginBurst::LoginBurst(quint16 port, int userCount)
+    : m_userCount(userCount)
+    , m_tickets(size_t(userCount))
+{
+    for (int i = 0; i < clientThreadCount; ++i) {
+        m_threads.push_back(std::make_unique<QThread>());
+        auto *group = new LoginClientGroup(i, port, userCount, &m_counters, &m_tickets);
+        group->moveToThread(m_threads.back().get());
+        QObject::connect(m_threads.back().get(), &QThread::finished, group, &QObject::deleteLater);
+        m_threads.back()->start();
+        m_groups.push_back(group);
+    }
+}
+
+LoginBurst::~LoginBurst()
+{
+    for (auto &thread : m_threads) {
+        thread->quit();
+        thread->wait();
+    }
+}
+
+LoginBurst::Outcome LoginBurst::run(Mode mode, TlsSession tlsSession)
+{
+    m_counters.done.store(0);
+    m_counters.failed.store(0);
+    m_counters.resumed.store(0);
+    QElapsedTimer elapsed;
+    elapsed.start();
+    for (LoginClientGroup *group : m_groups)
+        QMetaObject::invokeMethod(group,
+                                  [group, mode, tlsSession] { group->start(mode, tlsSession); });
+    QDeadlineTimer deadline(timeoutMillis);
+    while (m_counters.done.load() + m_counters.failed.load() < m_userCount) {
+        if (deadline.hasExpired())
+            return Outcome();
+        QThread::usleep(100);
+    }
+    Outcome outcome;
+    if (m_counters.failed.load() == 0)
+        outcome.seconds = elapsed.nsecsElapsed() / 1e9;
+    outcome.resumedCount = m_counters.resumed.load();
+    return outcome;
+}
+
+int LoginBurst::keptTicketCount() const
+{
+    int count = 0;
+    for (const QByteArray &ticket : m_tickets)
+        count += ticket.isEmpty() ? 0 : 1;
+    return count;
+}
+
+} // namespace bench_support
