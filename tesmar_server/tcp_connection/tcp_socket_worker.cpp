@@ -232,6 +232,8 @@ qint64 TcpSocketWorker::socketPendingBytes() const
 
 void TcpSocketWorker::flushOutBuffer()
 {
+    // A peer that has left makes every later write fail.
+    const OutsideInputLogScope logScope(m_peerAddressText);
     qint64 written = -1;
     if (m_socket->state() == QAbstractSocket::ConnectedState) {
         const qint64 room = maxSocketPendingBytes - socketPendingBytes();
