@@ -15,6 +15,7 @@ TlsHandshakeRelay::TlsHandshakeRelay(QObject *parent)
     , m_link(std::make_shared<TlsHandshakeRelayLink>())
 {
     m_link->relay = this;
+    m_link->handBack = [this](QTcpSocket *socket) { emit socketEncrypted(socket); };
 }
 
 TlsHandshakeRelay::~TlsHandshakeRelay()
@@ -35,7 +36,7 @@ void TlsHandshakeRelay::relay(QTcpSocket *socket)
         emit socketEncrypted(socket);
         return;
     }
-    auto *waiter = new TlsHandshakeWaiter(sslSocket, m_link);
+    auto *waiter = new TlsHandshakeWaiter(sslSocket, m_link, handshakeTimeoutMillis);
     waiter->moveToThread(TcpSocketWorkerThread::randomThread());
     {
         QMutexLocker locker(&m_link->mutex);

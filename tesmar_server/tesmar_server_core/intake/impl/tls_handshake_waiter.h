@@ -4,11 +4,12 @@
 #include <QObject>
 #include <QSet>
 
+#include <functional>
 #include <memory>
 
 class GreenTimer;
 class QSslSocket;
-class TlsHandshakeRelay;
+class QTcpSocket;
 
 namespace tesmar_server_core_impl {
 
@@ -18,7 +19,9 @@ class TlsHandshakeWaiter;
 struct TlsHandshakeRelayLink {
     QMutex mutex;
     // Null once the relay is gone.
-    TlsHandshakeRelay *relay = nullptr;
+    QObject *relay = nullptr;
+    // Called on the relay's thread with an encrypted socket, which it takes over.
+    std::function<void(QTcpSocket *)> handBack;
     QSet<TlsHandshakeWaiter *> waiters;
 };
 
@@ -27,8 +30,9 @@ struct TlsHandshakeRelayLink {
 class TlsHandshakeWaiter : public QObject
 {
 public:
-    // The socket becomes a child of the waiter.
-    TlsHandshakeWaiter(QSslSocket *socket, std::shared_ptr<TlsHandshakeRelayLink> link);
+    // The socket becomes a child of the waiter; it is given up when not encrypted in time.
+    TlsHandshakeWaiter(QSslSocket *socket, std::shared_ptr<TlsHandshakeRelayLink> link,
+                       qint64 timeoutMillis);
     ~TlsHandshakeWaiter() override;
 
     void start();
@@ -40,6 +44,7 @@ private:
 
     QSslSocket *m_socket;
     std::shared_ptr<TlsHandshakeRelayLink> m_link;
+    qint64 m_timeoutMillis;
     GreenTimer *m_timeoutTimer = nullptr;
 };
 
