@@ -8,15 +8,11 @@ using network_message_processor_impl::NetworkMessageProcessorImpl;
 
 NetworkMessageProcessor::NetworkMessageProcessor(TesmarServer *context, QObject *parent)
     : QObject(parent)
-    , m_impl(new NetworkMessageProcessorImpl(context, parent))
+    , m_impl(std::make_unique<NetworkMessageProcessorImpl>(context))
 {
-    connect(m_impl, &QObject::destroyed, this, [this] { m_impl = nullptr; });
 }
 
-NetworkMessageProcessor::~NetworkMessageProcessor()
-{
-    delete m_impl;
-}
+NetworkMessageProcessor::~NetworkMessageProcessor() = default;
 
 TesmarServer *NetworkMessageProcessor::context() const
 {

@@ -7,6 +7,8 @@
 #include <QObject>
 #include <QtGlobal>
 
+#include <memory>
+
 class RequestHandler;
 class TcpConnection;
 class TesmarServer;
@@ -28,7 +30,6 @@ class NetworkMessageProcessor : public QObject
     Q_OBJECT
 
 public:
-    // The implementation gets the same parent.
     NetworkMessageProcessor(TesmarServer *context, QObject *parent);
     ~NetworkMessageProcessor() override;
 
@@ -43,7 +44,10 @@ public:
     RequestHandler *createRequestHandler(const client_server_protocol::NetworkMessage &message,
                                          qint64 userId, const QByteArray &userSessionId) const;
 
-    network_message_processor_impl::NetworkMessageProcessorImpl *impl() const { return m_impl; }
+    network_message_processor_impl::NetworkMessageProcessorImpl *impl() const
+    {
+        return m_impl.get();
+    }
 
 public slots:
     void onNetworkMessage(const client_server_protocol::NetworkMessage &networkMessage,
@@ -53,6 +57,5 @@ public slots:
                                          qint64 userId);
 
 private:
-    // Null once the parent has deleted it.
-    network_message_processor_impl::NetworkMessageProcessorImpl *m_impl;
+    std::unique_ptr<network_message_processor_impl::NetworkMessageProcessorImpl> m_impl;
 };

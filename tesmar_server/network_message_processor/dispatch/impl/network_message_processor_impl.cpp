@@ -27,9 +27,8 @@ using client_server_protocol::ServerErrorEvent;
 
 namespace network_message_processor_impl {
 
-NetworkMessageProcessorImpl::NetworkMessageProcessorImpl(TesmarServer *context, QObject *parent)
-    : QObject(parent)
-    , m_context(context)
+NetworkMessageProcessorImpl::NetworkMessageProcessorImpl(TesmarServer *context)
+    : m_context(context)
     , m_stats(new NetworkMessageProcessorStats(this))
 {
 }

@@ -23,11 +23,12 @@ class NetworkMessageProcessorStats;
 // The dispatch of every decoded client message: pre-login handlers for any connection; then
 // the session of the connection, its expiry clock, the permission rule of the message, and the
 // session handler or inline handling. Answers go to the connection the message came on.
-// Handlers still alive when it goes are deleted with it. Main thread only.
+// Handlers still alive when it goes are deleted with it. Owned by the NetworkMessageProcessor;
+// main thread only.
 class NetworkMessageProcessorImpl : public QObject
 {
 public:
-    NetworkMessageProcessorImpl(TesmarServer *context, QObject *parent);
+    explicit NetworkMessageProcessorImpl(TesmarServer *context);
     ~NetworkMessageProcessorImpl() override;
 
     TesmarServer *context() const { return m_context; }
