@@ -23,6 +23,12 @@ void RequestHandler::init(qint64 userId, TesmarServer *context, const QByteArray
     m_userSessionId = userSessionId;
 }
 
+void RequestHandler::setProcessor(
+    network_message_processor_impl::NetworkMessageProcessorImpl *processor)
+{
+    m_processor = processor;
+}
+
 TcpConnection *RequestHandler::tcpConnection() const
 {
     if (m_connectionId.isEmpty() || m_context == nullptr)

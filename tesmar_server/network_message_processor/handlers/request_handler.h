@@ -12,6 +12,10 @@ class TcpConnection;
 class TesmarServer;
 class UserSession;
 
+namespace network_message_processor_impl {
+class NetworkMessageProcessorImpl;
+}
+
 // The base of every request handler: one heap object per request that answers it exactly once
 // through responseCreated and then deletes itself. It keeps the ids of its connection and
 // session, never pointers, and looks them up again when it needs them. Main thread only.
@@ -28,8 +32,16 @@ public:
     void init(qint64 userId, TesmarServer *context, const QByteArray &connectionId,
               const QByteArray &userSessionId);
 
+    // The request processing that keeps the handler, with the parts it owns; null for a handler
+    // made outside it. Set by the processor when it takes the handler in.
+    void setProcessor(network_message_processor_impl::NetworkMessageProcessorImpl *processor);
+
     qint64 userId() const { return m_userId; }
     TesmarServer *context() const { return m_context; }
+    network_message_processor_impl::NetworkMessageProcessorImpl *processor() const
+    {
+        return m_processor;
+    }
     const QByteArray &connectionId() const { return m_connectionId; }
     const QByteArray &userSessionId() const { return m_userSessionId; }
 
@@ -56,4 +68,5 @@ private:
     QByteArray m_userSessionId;
     qint64 m_userId = -1;
     TesmarServer *m_context = nullptr;
+    network_message_processor_impl::NetworkMessageProcessorImpl *m_processor = nullptr;
 };

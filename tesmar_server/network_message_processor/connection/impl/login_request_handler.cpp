@@ -1,5 +1,6 @@
 #include "connection/impl/login_request_handler.h"
 
+#include "dispatch/impl/network_message_processor_impl.h"
 #include "engine.h"
 #include "login/impl/login_failure_throttle.h"
 #include "login/impl/login_via_directory_server_routine.h"
@@ -78,7 +79,7 @@ void LoginRequestHandler::startLogin()
 
 void LoginRequestHandler::onLoginRoutineDone(const LoginResponse &response, UserSession *session)
 {
-    LoginFailureThrottle *throttle = LoginFailureThrottle::instance(context());
+    LoginFailureThrottle *throttle = processor()->loginFailureThrottle();
     if (response.status() == LoginResponseStatus::Success)
         throttle->onLoginSucceeded(m_request.userName());
     if (isFailedGuess(response.status())) {

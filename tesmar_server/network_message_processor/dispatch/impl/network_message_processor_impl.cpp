@@ -5,8 +5,10 @@
 #include "engine.h"
 #include "handlers/request_handler.h"
 #include "logging/outside_input_log_scope.h"
+#include "login/impl/login_failure_throttle.h"
 #include "messages/connection/server_error_event.h"
 #include "permissions/impl/permission_checker.h"
+#include "self_registration/impl/email_address_verification_data_pool.h"
 #include "server/tesmar_server.h"
 #include "sessions/user_session.h"
 #include "sessions/user_session_expirer.h"
@@ -30,6 +32,8 @@ namespace network_message_processor_impl {
 NetworkMessageProcessorImpl::NetworkMessageProcessorImpl(TesmarServer *context)
     : m_context(context)
     , m_stats(new NetworkMessageProcessorStats(this))
+    , m_loginFailureThrottle(std::make_unique<LoginFailureThrottle>())
+    , m_emailAddressVerificationDataPool(std::make_unique<EmailAddressVerificationDataPool>())
 {
 }
 
@@ -45,6 +49,7 @@ NetworkMessageProcessorImpl::~NetworkMessageProcessorImpl()
 void NetworkMessageProcessorImpl::track(RequestHandler *handler)
 {
     m_handlers.insert(handler);
+    handler->setProcessor(this);
     connect(handler, &QObject::destroyed, this, [this, handler] { m_handlers.remove(handler); });
 }
 

@@ -7,6 +7,8 @@
 #include <QSet>
 #include <QtGlobal>
 
+#include <memory>
+
 class RequestHandler;
 class TcpConnection;
 class TesmarServer;
@@ -18,13 +20,16 @@ class NetworkMessage;
 
 namespace network_message_processor_impl {
 
+class EmailAddressVerificationDataPool;
+class LoginFailureThrottle;
 class NetworkMessageProcessorStats;
 
 // The dispatch of every decoded client message: pre-login handlers for any connection; then
 // the session of the connection, its expiry clock, the permission rule of the message, and the
-// session handler or inline handling. Answers go to the connection the message came on.
-// Handlers still alive when it goes are deleted with it. Owned by the NetworkMessageProcessor;
-// main thread only.
+// session handler or inline handling. Answers go to the connection the message came on. It owns
+// what its handlers share: the slowing of password guessing and the pending e-mail verification
+// codes. Handlers still alive when it goes are deleted with it, before those parts. Owned by the
+// NetworkMessageProcessor; main thread only.
 class NetworkMessageProcessorImpl : public QObject
 {
 public:
@@ -33,12 +38,18 @@ public:
 
     TesmarServer *context() const { return m_context; }
     NetworkMessageProcessorStats *stats() const { return m_stats; }
+    LoginFailureThrottle *loginFailureThrottle() const { return m_loginFailureThrottle.get(); }
+    EmailAddressVerificationDataPool *emailAddressVerificationDataPool() const
+    {
+        return m_emailAddressVerificationDataPool.get();
+    }
 
     void dispatch(const client_server_protocol::NetworkMessage &message, TcpConnection *connection);
     // A denial is logged at warning level.
     Permission checkPermission(const client_server_protocol::NetworkMessage &message,
                                qint64 userId) const;
-    // Keeps the handler until it deletes itself, so that none outlives the processor.
+    // Keeps the handler until it deletes itself, so that none outlives the processor, and hands
+    // it the processor.
     void track(RequestHandler *handler);
 
 private:
@@ -50,6 +61,8 @@ private:
 
     TesmarServer *m_context;
     NetworkMessageProcessorStats *m_stats;
+    std::unique_ptr<LoginFailureThrottle> m_loginFailureThrottle;
+    std::unique_ptr<EmailAddressVerificationDataPool> m_emailAddressVerificationDataPool;
     QSet<RequestHandler *> m_handlers;
 };
 

@@ -1,8 +1,5 @@
 #include "login/impl/login_failure_throttle.h"
 
-#include "server/tesmar_server.h"
-#include "util/owner_singleton.h"
-
 #include <QCryptographicHash>
 #include <QDeadlineTimer>
 #include <QHostAddress>
@@ -49,13 +46,6 @@ QByteArray addressKey(const QHostAddress &address)
 }
 
 } // namespace
-
-LoginFailureThrottle *LoginFailureThrottle::instance(TesmarServer *context)
-{
-    return ownerSingleton<LoginFailureThrottle>(
-        context, "network_message_processor_impl::LoginFailureThrottle::instance",
-        [](TesmarServer *server) { return new LoginFailureThrottle(server); });
-}
 
 LoginFailureThrottle::LoginFailureThrottle(QObject *parent, Clock clock)
     : QObject(parent)

@@ -9,7 +9,6 @@
 #include <functional>
 
 class QHostAddress;
-class TesmarServer;
 
 namespace network_message_processor_impl {
 
@@ -20,7 +19,7 @@ namespace network_message_processor_impl {
 // or address go out one after the other, so that guesses sent side by side wait in turn. A
 // failure whose answer would wait more than maxBacklogMillis is not answered. A successful login
 // clears the count of its user name, not that of its address. At most maxTrackedKeys names and
-// as many addresses are kept. Main thread only.
+// as many addresses are kept. One per request processing; main thread only.
 class LoginFailureThrottle : public QObject
 {
     Q_OBJECT
@@ -38,9 +37,6 @@ public:
     static constexpr qsizetype maxTrackedKeys = 8192;
     // The wait of a failure that gets no answer.
     static constexpr qint64 unanswered = -1;
-
-    // The context's own throttle, made as its child on first use.
-    static LoginFailureThrottle *instance(TesmarServer *context);
 
     explicit LoginFailureThrottle(QObject *parent = nullptr, Clock clock = Clock());
 

@@ -1,5 +1,6 @@
 #include "self_registration/impl/check_email_address_verification_code_request_handler.h"
 
+#include "dispatch/impl/network_message_processor_impl.h"
 #include "messages/self_registration/check_email_address_verification_code_response.h"
 #include "self_registration/impl/email_address_verification_data_pool.h"
 
@@ -16,8 +17,7 @@ CheckEmailAddressVerificationCodeRequestHandler::CheckEmailAddressVerificationCo
 std::unique_ptr<Response> CheckEmailAddressVerificationCodeRequestHandler::handle()
 {
     const EmailAddressVerificationData entry =
-        EmailAddressVerificationDataPool::instance(context())->findDataByUserName(
-            m_request.userName());
+        processor()->emailAddressVerificationDataPool()->findDataByUserName(m_request.userName());
     return std::make_unique<CheckEmailAddressVerificationCodeResponse>(
         m_request.requestId(), entry.matches(m_request.userName(), m_request.emailAddress(),
                                              m_request.verificationCode()));

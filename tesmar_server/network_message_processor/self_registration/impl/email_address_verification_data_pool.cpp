@@ -1,7 +1,5 @@
 #include "self_registration/impl/email_address_verification_data_pool.h"
 
-#include "server/tesmar_server.h"
-#include "util/owner_singleton.h"
 #include "util/random_util.h"
 
 #include <QDateTime>
@@ -19,13 +17,6 @@ QString generateVerificationCode()
 }
 
 } // namespace
-
-EmailAddressVerificationDataPool *EmailAddressVerificationDataPool::instance(TesmarServer *context)
-{
-    return ownerSingleton<EmailAddressVerificationDataPool>(
-        context, "network_message_processor_impl::EmailAddressVerificationDataPool::instance",
-        [](TesmarServer *server) { return new EmailAddressVerificationDataPool(server); });
-}
 
 EmailAddressVerificationDataPool::EmailAddressVerificationDataPool(QObject *parent, Clock clock)
     : QObject(parent)

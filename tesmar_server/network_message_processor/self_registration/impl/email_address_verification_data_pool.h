@@ -9,13 +9,12 @@
 #include <functional>
 
 class QTimer;
-class TesmarServer;
 
 namespace network_message_processor_impl {
 
-// The pending verification codes of one server, in memory only, in the order of creation. At
-// most one entry per user name and per e-mail address, and at most maxEntries in all (the
-// oldest goes first); an entry lives for validityMillis after its creation, its last
+// The pending verification codes of one request processing, in memory only, in the order of
+// creation. At most one entry per user name and per e-mail address, and at most maxEntries in all
+// (the oldest goes first); an entry lives for validityMillis after its creation, its last
 // millisecond included. Main thread only.
 class EmailAddressVerificationDataPool : public QObject
 {
@@ -28,9 +27,6 @@ public:
     static constexpr int serviceIntervalMillis = 10000;
     // Peers ask for codes before they log in: their number stays bounded.
     static constexpr qsizetype maxEntries = 4096;
-
-    // The context's own pool, made as its child on first use.
-    static EmailAddressVerificationDataPool *instance(TesmarServer *context);
 
     // The clock gives UTC milliseconds since the epoch.
     explicit EmailAddressVerificationDataPool(QObject *parent = nullptr, Clock clock = Clock());

@@ -1,5 +1,6 @@
 #include "self_registration/impl/send_email_address_verification_code_request_handler.h"
 
+#include "dispatch/impl/network_message_processor_impl.h"
 #include "engine.h"
 #include "handlers/impl/send_one_mail.h"
 #include "messages/self_registration/send_email_address_verification_code_response.h"
@@ -67,8 +68,8 @@ void SendEmailAddressVerificationCodeRequestHandler::process()
     const QString senderName = smtp.senderDisplayName().isEmpty() ? QStringLiteral("Tesmar Server")
                                                                   : smtp.senderDisplayName();
     const EmailAddressVerificationData entry =
-        EmailAddressVerificationDataPool::instance(context())->createData(m_request.userName(),
-                                                                          m_request.emailAddress());
+        processor()->emailAddressVerificationDataPool()->createData(m_request.userName(),
+                                                                    m_request.emailAddress());
     const MailMessage message(
         MailAddress(smtp.senderEmail(), senderName),
         {MailAddress(m_request.emailAddress(), m_request.userName())},

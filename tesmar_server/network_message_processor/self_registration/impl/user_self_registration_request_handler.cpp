@@ -1,5 +1,6 @@
 #include "self_registration/impl/user_self_registration_request_handler.h"
 
+#include "dispatch/impl/network_message_processor_impl.h"
 #include "engine.h"
 #include "handlers/created_user_check.h"
 #include "messages/self_registration/user_self_registration_response.h"
@@ -41,7 +42,7 @@ std::unique_ptr<Response> UserSelfRegistrationRequestHandler::handle()
     UserProperties properties;
     if (options.isEmailVerificationRequired()) {
         const EmailAddressVerificationData entry =
-            EmailAddressVerificationDataPool::instance(context())->findDataByUserName(
+            processor()->emailAddressVerificationDataPool()->findDataByUserName(
                 m_request.userName());
         if (!entry.matches(m_request.userName(), m_request.emailAddress(),
                            m_request.verificationCode()))
