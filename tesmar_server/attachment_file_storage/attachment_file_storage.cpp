@@ -2,12 +2,7 @@
 
 #include "impl/attachment_file_storage_impl.h"
 
-AttachmentFileStorage *AttachmentFileStorage::instance(TesmarServer *owner)
+std::unique_ptr<AttachmentFileStorage> AttachmentFileStorage::create(TesmarServer *server)
 {
-    return attachment_file_storage_impl::AttachmentFileStorageImpl::instance(owner);
-}
-
-AttachmentFileStorage::AttachmentFileStorage(QObject *parent)
-    : QObject(parent)
-{
+    return std::make_unique<attachment_file_storage_impl::AttachmentFileStorageImpl>(server);
 }

@@ -13,14 +13,16 @@ class QFile;
 class TesmarServer;
 
 // The files of attachments and their thumbnails under the server's attachments directory, each
-// at a path made only from the attachment id. One per server; main thread only.
+// at a path made only from the attachment id. One per server, kept by its request processing;
+// main thread only.
 class AttachmentFileStorage : public QObject
 {
     Q_OBJECT
 
 public:
-    // The server's store, made on first use as a child of the server.
-    static AttachmentFileStorage *instance(TesmarServer *owner);
+    // A store of the server's attachments directory. From now on it also removes the files of the
+    // attachments the server's engine deletes.
+    static std::unique_ptr<AttachmentFileStorage> create(TesmarServer *server);
 
     virtual QString attachmentFilePathName(qint64 attachmentId) const = 0;
     // Removes the file and the thumbnail, then the hash directories left empty. True when
@@ -44,5 +46,5 @@ public:
     virtual bool readAttachmentThumbnail(qint64 attachmentId, QByteArray *data) = 0;
 
 protected:
-    explicit AttachmentFileStorage(QObject *parent);
+    AttachmentFileStorage() = default;
 };

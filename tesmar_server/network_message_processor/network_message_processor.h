@@ -24,7 +24,8 @@ class NetworkMessageProcessorImpl;
 
 // The one entry of decoded client messages into request processing, connected to
 // TesmarServer::networkMessage; the web API reaches the same permission check and handler
-// factories through it. Main thread only.
+// factories through it. Its implementation, which it owns, owns what the handlers share. Main
+// thread only.
 class NetworkMessageProcessor : public QObject
 {
     Q_OBJECT

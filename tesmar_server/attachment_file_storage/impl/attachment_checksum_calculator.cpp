@@ -1,9 +1,9 @@
 #include "impl/attachment_checksum_calculator.h"
 
-#include "attachment_file_storage.h"
 #include "attachments/attachment_engine.h"
 #include "engine.h"
 #include "file_hashing/file_hash_calculator.h"
+#include "impl/attachment_file_storage_impl.h"
 #include "impl/attachment_upload_progress_event_sender.h"
 #include "server/tesmar_server.h"
 
@@ -12,20 +12,18 @@
 
 namespace attachment_file_storage_impl {
 
-AttachmentChecksumCalculator::AttachmentChecksumCalculator(qint64 attachmentId, TesmarServer *owner,
-                                                           QObject *parent)
-    : QObject(parent)
+AttachmentChecksumCalculator::AttachmentChecksumCalculator(qint64 attachmentId,
+                                                           AttachmentFileStorageImpl *storage)
+    : QObject(storage)
     , m_attachmentId(attachmentId)
-    , m_owner(owner)
+    , m_storage(storage)
 {
 }
 
 void AttachmentChecksumCalculator::start()
 {
     auto *hasher = new FileHashCalculator(
-        QCryptographicHash::Sha1,
-        AttachmentFileStorage::instance(m_owner)->attachmentFilePathName(m_attachmentId), 0, -1,
-        this);
+        QCryptographicHash::Sha1, m_storage->attachmentFilePathName(m_attachmentId), 0, -1, this);
     connect(hasher, &FileHashCalculator::progress, this,
             &AttachmentChecksumCalculator::onFileHashCalculatorProgress);
     connect(hasher, &FileHashCalculator::finished, this,
@@ -36,13 +34,13 @@ void AttachmentChecksumCalculator::start()
 void AttachmentChecksumCalculator::onFileHashCalculatorProgress(qint64 bytesDone, qint64)
 {
     const Attachment attachment =
-        m_owner->engine()->attachmentEngine()->attachmentById(m_attachmentId);
+        m_storage->server()->engine()->attachmentEngine()->attachmentById(m_attachmentId);
     if (attachment.isNull()) {
         qCritical() << "Attachment not found by attachmentId=" << m_attachmentId;
         return;
     }
-    AttachmentUploadProgressEventSender::sendToRoom(m_owner, attachment.roomId(), m_attachmentId,
-                                                    bytesDone);
+    AttachmentUploadProgressEventSender::sendToRoom(m_storage->server(), attachment.roomId(),
+                                                    m_attachmentId, bytesDone);
 }
 
 void AttachmentChecksumCalculator::onFileHashCalculatorFinished()
@@ -53,7 +51,7 @@ void AttachmentChecksumCalculator::onFileHashCalculatorFinished()
         return;
     }
     const auto finishLater = qScopeGuard([this] { deleteLater(); });
-    AttachmentEngine *attachments = m_owner->engine()->attachmentEngine();
+    AttachmentEngine *attachments = m_storage->server()->engine()->attachmentEngine();
     const Attachment attachment = attachments->attachmentById(m_attachmentId);
     if (attachment.isNull()) {
         qCritical() << "Attachment not found by attachmentId=" << m_attachmentId;
@@ -72,9 +70,7 @@ void AttachmentChecksumCalculator::onFileHashCalculatorFinished()
         QDebug line = qCritical().noquote();
         line << state.name() << ":";
         line.quote() << attachment.fileName();
-        line.noquote() << ":"
-                       << AttachmentFileStorage::instance(m_owner)->attachmentFilePathName(
-                              m_attachmentId);
+        line.noquote() << ":" << m_storage->attachmentFilePathName(m_attachmentId);
     }
 }
 

@@ -3,19 +3,19 @@
 #include <QObject>
 #include <QtGlobal>
 
-class TesmarServer;
-
 namespace attachment_file_storage_impl {
+
+class AttachmentFileStorageImpl;
 
 // Verifies a completed upload: the SHA-1 of the stored file against the checksum the client
 // declared decides between ready for download and mismatch. Hashing progress goes to the room.
-// Deletes itself when the hash is done; a child of the store, so it goes with the server.
+// Deletes itself when the hash is done; a child of the store, so it goes with it.
 class AttachmentChecksumCalculator : public QObject
 {
     Q_OBJECT
 
 public:
-    AttachmentChecksumCalculator(qint64 attachmentId, TesmarServer *owner, QObject *parent);
+    AttachmentChecksumCalculator(qint64 attachmentId, AttachmentFileStorageImpl *storage);
 
     void start();
 
@@ -25,7 +25,7 @@ public slots:
 
 private:
     qint64 m_attachmentId;
-    TesmarServer *m_owner;
+    AttachmentFileStorageImpl *m_storage;
 };
 
 } // namespace attachment_file_storage_impl

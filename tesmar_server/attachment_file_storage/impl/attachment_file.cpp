@@ -1,9 +1,9 @@
 #include "impl/attachment_file.h"
 
-#include "attachment_file_storage.h"
 #include "attachments/attachment_engine.h"
 #include "engine.h"
 #include "impl/attachment_checksum_calculator.h"
+#include "impl/attachment_file_storage_impl.h"
 #include "impl/attachment_upload_progress_event_sender.h"
 #include "server/tesmar_server.h"
 #include "timers/green_timer.h"
@@ -12,9 +12,10 @@
 
 namespace attachment_file_storage_impl {
 
-AttachmentFile::AttachmentFile(qint64 attachmentId, const QString &filePath, TesmarServer *owner)
+AttachmentFile::AttachmentFile(qint64 attachmentId, const QString &filePath,
+                               AttachmentFileStorageImpl *storage)
     : m_attachmentId(attachmentId)
-    , m_owner(owner)
+    , m_storage(storage)
     , m_file(filePath)
     , m_idleTimer(new GreenTimer(this))
 {
@@ -46,8 +47,7 @@ AppendAttachmentChunkError AttachmentFile::appendChunk(qint64 chunkOffset,
         return AppendAttachmentChunkError::FileWriteError;
 
     const qint64 newSize = m_file.size();
-    AttachmentUploadProgressEventSender::instance(m_owner)->onAttachmentChunkAppended(
-        m_attachmentId, newSize);
+    m_storage->uploadProgressEventSender()->onAttachmentChunkAppended(m_attachmentId, newSize);
     if (newSize > fileSize) {
         m_file.close();
         emit deleteFromAttachmentFilePoolRequested(this);
@@ -61,10 +61,9 @@ AppendAttachmentChunkError AttachmentFile::appendChunk(qint64 chunkOffset,
 void AttachmentFile::completeUpload()
 {
     m_file.close();
-    m_owner->engine()->attachmentEngine()->setAttachmentState(
+    m_storage->server()->engine()->attachmentEngine()->setAttachmentState(
         m_attachmentId, AttachmentState::ChecksumVerificationOnServerSideInProgress);
-    auto *calculator = new AttachmentChecksumCalculator(m_attachmentId, m_owner,
-                                                        AttachmentFileStorage::instance(m_owner));
+    auto *calculator = new AttachmentChecksumCalculator(m_attachmentId, m_storage);
     calculator->start();
     emit deleteFromAttachmentFilePoolRequested(this);
 }

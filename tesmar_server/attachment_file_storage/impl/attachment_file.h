@@ -8,9 +8,10 @@
 #include <QtGlobal>
 
 class GreenTimer;
-class TesmarServer;
 
 namespace attachment_file_storage_impl {
+
+class AttachmentFileStorageImpl;
 
 // One attachment's file, kept open between the chunk operations of a burst; asks to be
 // dropped 5000 ms after its last operation.
@@ -21,7 +22,8 @@ class AttachmentFile : public QObject
 public:
     static constexpr qint64 idleTimeoutMillis = 5000;
 
-    AttachmentFile(qint64 attachmentId, const QString &filePath, TesmarServer *owner);
+    AttachmentFile(qint64 attachmentId, const QString &filePath,
+                   AttachmentFileStorageImpl *storage);
     ~AttachmentFile() override;
 
     qint64 attachmentId() const { return m_attachmentId; }
@@ -38,7 +40,7 @@ private:
     void completeUpload();
 
     qint64 m_attachmentId;
-    TesmarServer *m_owner;
+    AttachmentFileStorageImpl *m_storage;
     QFile m_file;
     GreenTimer *m_idleTimer;
 };

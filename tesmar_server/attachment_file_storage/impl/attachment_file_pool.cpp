@@ -1,14 +1,15 @@
 #include "impl/attachment_file_pool.h"
 
 #include "impl/attachment_file.h"
+#include "impl/attachment_file_storage_impl.h"
 
 #include <QDebug>
 
 namespace attachment_file_storage_impl {
 
-AttachmentFilePool::AttachmentFilePool(TesmarServer *owner, QObject *parent)
-    : QObject(parent)
-    , m_owner(owner)
+AttachmentFilePool::AttachmentFilePool(AttachmentFileStorageImpl *storage)
+    : QObject(storage)
+    , m_storage(storage)
 {
 }
 
@@ -19,7 +20,7 @@ AttachmentFile *AttachmentFilePool::attachmentFile(qint64 attachmentId, const QS
 {
     AttachmentFile *&file = m_attachmentFiles[attachmentId];
     if (file == nullptr) {
-        file = new AttachmentFile(attachmentId, filePath, m_owner);
+        file = new AttachmentFile(attachmentId, filePath, m_storage);
         file->setParent(this);
         connect(file, &AttachmentFile::deleteFromAttachmentFilePoolRequested, this,
                 &AttachmentFilePool::onDeleteFromAttachmentFilePoolRequested);

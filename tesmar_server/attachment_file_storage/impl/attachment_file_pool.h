@@ -5,19 +5,18 @@
 #include <QString>
 #include <QtGlobal>
 
-class TesmarServer;
-
 namespace attachment_file_storage_impl {
 
 class AttachmentFile;
+class AttachmentFileStorageImpl;
 
-// The attachment files in use, by attachment id; owns them.
+// The attachment files in use, by attachment id; owns them. A child of the store.
 class AttachmentFilePool : public QObject
 {
     Q_OBJECT
 
 public:
-    AttachmentFilePool(TesmarServer *owner, QObject *parent);
+    explicit AttachmentFilePool(AttachmentFileStorageImpl *storage);
     ~AttachmentFilePool() override;
 
     // Made and indexed on first use.
@@ -29,7 +28,7 @@ public slots:
     void onDeleteFromAttachmentFilePoolRequested(AttachmentFile *attachmentFile);
 
 private:
-    TesmarServer *m_owner;
+    AttachmentFileStorageImpl *m_storage;
     QMap<qint64, AttachmentFile *> m_attachmentFiles;
 };
 

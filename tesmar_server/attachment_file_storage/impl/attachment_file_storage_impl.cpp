@@ -2,10 +2,10 @@
 
 #include "impl/attachment_file.h"
 #include "impl/attachment_file_pool.h"
+#include "impl/attachment_upload_progress_event_sender.h"
 #include "impl/engine_event_handler.h"
 #include "server/tesmar_server.h"
 #include "util/file_util.h"
-#include "util/owner_singleton.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -43,19 +43,12 @@ void removeEmptyDirectories(const QString &filePath)
 
 } // namespace
 
-AttachmentFileStorageImpl *AttachmentFileStorageImpl::instance(TesmarServer *owner)
+AttachmentFileStorageImpl::AttachmentFileStorageImpl(TesmarServer *server)
+    : m_server(server)
+    , m_attachmentFilePool(new AttachmentFilePool(this))
+    , m_uploadProgressEventSender(new AttachmentUploadProgressEventSender(server, this))
 {
-    return ownerSingleton<AttachmentFileStorageImpl>(
-        owner, "attachment_file_storage_impl::AttachmentFileStorageImpl::instance",
-        [](TesmarServer *server) { return new AttachmentFileStorageImpl(server); });
-}
-
-AttachmentFileStorageImpl::AttachmentFileStorageImpl(TesmarServer *owner)
-    : AttachmentFileStorage(owner)
-    , m_owner(owner)
-    , m_attachmentFilePool(new AttachmentFilePool(owner, this))
-{
-    new EngineEventHandler(owner->engine(), this);
+    new EngineEventHandler(server->engine(), this);
 }
 
 QString AttachmentFileStorageImpl::attachmentFilePathName(qint64 attachmentId) const
@@ -66,8 +59,8 @@ QString AttachmentFileStorageImpl::attachmentFilePathName(qint64 attachmentId) c
             QByteArrayView(reinterpret_cast<const char *>(&littleEndianId), sizeof(littleEndianId)),
             QCryptographicHash::Sha1)
             .toHex());
-    return m_owner->config().attachmentsDir() + QLatin1Char('/') + hash.left(2) + QLatin1Char('/') +
-           hash.mid(2, 2) + QLatin1Char('/') + hash.mid(4);
+    return m_server->config().attachmentsDir() + QLatin1Char('/') + hash.left(2) +
+           QLatin1Char('/') + hash.mid(2, 2) + QLatin1Char('/') + hash.mid(4);
 }
 
 QString AttachmentFileStorageImpl::thumbnailFilePathName(qint64 attachmentId) const
@@ -78,7 +71,7 @@ QString AttachmentFileStorageImpl::thumbnailFilePathName(qint64 attachmentId) co
 bool AttachmentFileStorageImpl::ensureDirectoryOf(const QString &filePath) const
 {
     // An empty attachments directory would put the files under the root directory.
-    return !QDir::isRelativePath(m_owner->config().attachmentsDir()) &&
+    return !QDir::isRelativePath(m_server->config().attachmentsDir()) &&
            ensureDirectory(filePath.left(filePath.lastIndexOf(QLatin1Char('/'))));
 }
 

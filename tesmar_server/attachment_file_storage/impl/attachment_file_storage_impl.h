@@ -5,13 +5,22 @@
 namespace attachment_file_storage_impl {
 
 class AttachmentFilePool;
+class AttachmentUploadProgressEventSender;
 
+// Owns the pool of open files, the sender of upload progress events and the handler that
+// removes the files of deleted attachments.
 class AttachmentFileStorageImpl : public AttachmentFileStorage
 {
     Q_OBJECT
 
 public:
-    static AttachmentFileStorageImpl *instance(TesmarServer *owner);
+    explicit AttachmentFileStorageImpl(TesmarServer *server);
+
+    TesmarServer *server() const { return m_server; }
+    AttachmentUploadProgressEventSender *uploadProgressEventSender() const
+    {
+        return m_uploadProgressEventSender;
+    }
 
     QString attachmentFilePathName(qint64 attachmentId) const override;
     bool deleteAttachmentFile(qint64 attachmentId) override;
@@ -26,14 +35,13 @@ public:
     bool readAttachmentThumbnail(qint64 attachmentId, QByteArray *data) override;
 
 private:
-    explicit AttachmentFileStorageImpl(TesmarServer *owner);
-
     QString thumbnailFilePathName(qint64 attachmentId) const;
     bool ensureDirectoryOf(const QString &filePath) const;
     bool writeFile(const QString &path, const QByteArray &data);
 
-    TesmarServer *m_owner;
+    TesmarServer *m_server;
     AttachmentFilePool *m_attachmentFilePool;
+    AttachmentUploadProgressEventSender *m_uploadProgressEventSender;
 };
 
 } // namespace attachment_file_storage_impl

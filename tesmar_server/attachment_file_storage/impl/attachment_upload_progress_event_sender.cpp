@@ -6,31 +6,23 @@
 #include "messages/attachment_transfer/attachment_upload_progress_event.h"
 #include "server/tesmar_server.h"
 #include "text_messages/text_message_engine.h"
-#include "util/owner_singleton.h"
 
 #include <QDateTime>
 #include <QDebug>
 
 namespace attachment_file_storage_impl {
 
-AttachmentUploadProgressEventSender *
-AttachmentUploadProgressEventSender::instance(TesmarServer *owner)
-{
-    return ownerSingleton<AttachmentUploadProgressEventSender>(
-        owner, "attachment_file_storage_impl::AttachmentUploadProgressEventSender::instance",
-        [](TesmarServer *server) { return new AttachmentUploadProgressEventSender(server); });
-}
-
-AttachmentUploadProgressEventSender::AttachmentUploadProgressEventSender(TesmarServer *owner)
-    : QObject(owner)
-    , m_owner(owner)
+AttachmentUploadProgressEventSender::AttachmentUploadProgressEventSender(TesmarServer *server,
+                                                                         QObject *parent)
+    : QObject(parent)
+    , m_server(server)
 {
 }
 
-void AttachmentUploadProgressEventSender::sendToRoom(TesmarServer *owner, qint64 roomId,
+void AttachmentUploadProgressEventSender::sendToRoom(TesmarServer *server, qint64 roomId,
                                                      qint64 attachmentId, qint64 numberOfBytesDone)
 {
-    TcpConnectionFinder(owner).byRoomId(roomId).sendToClients(
+    TcpConnectionFinder(server).byRoomId(roomId).sendToClients(
         client_server_protocol::AttachmentUploadProgressEvent(attachmentId, numberOfBytesDone));
 }
 
@@ -38,7 +30,7 @@ void AttachmentUploadProgressEventSender::onAttachmentChunkAppended(qint64 attac
                                                                     qint64 numberOfUploadedBytes)
 {
     const Attachment attachment =
-        m_owner->engine()->attachmentEngine()->attachmentById(attachmentId);
+        m_server->engine()->attachmentEngine()->attachmentById(attachmentId);
     if (attachment.isNull()) {
         qCritical() << "Attachment not found by attachmentId=" << attachmentId;
         return;
@@ -64,7 +56,7 @@ void AttachmentUploadProgressEventSender::onAttachmentChunkAppended(qint64 attac
 void AttachmentUploadProgressEventSender::sendAttachmentUploadProgressEvent(
     qint64 attachmentId, qint64 numberOfBytesDone)
 {
-    Engine *engine = m_owner->engine();
+    Engine *engine = m_server->engine();
     const Attachment attachment = engine->attachmentEngine()->attachmentById(attachmentId);
     if (attachment.isNull()) {
         qCritical() << "Attachment not found by attachmentId=" << attachmentId;
@@ -76,7 +68,7 @@ void AttachmentUploadProgressEventSender::sendAttachmentUploadProgressEvent(
         qCritical() << "TextMessage not found by textMessageId=" << attachment.textMessageId();
         return;
     }
-    sendToRoom(m_owner, textMessage.roomId(), attachmentId, numberOfBytesDone);
+    sendToRoom(m_server, textMessage.roomId(), attachmentId, numberOfBytesDone);
 }
 
 } // namespace attachment_file_storage_impl

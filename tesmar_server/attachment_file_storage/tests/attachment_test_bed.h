@@ -65,13 +65,13 @@ public:
                 storage_test::testRelation(userId, roomId));
         engine()->textMessageEngine()->createTextMessage(
             storage_test::testTextMessage(textMessageId, 1, roomId));
-        m_storage = AttachmentFileStorage::instance(&server());
+        m_storage = AttachmentFileStorage::create(&server());
     }
 
     TesmarServer &server() { return m_server; }
     Engine *engine() { return m_testEngine.engine(); }
     AttachmentEngine *attachments() { return engine()->attachmentEngine(); }
-    AttachmentFileStorage *storage() { return m_storage; }
+    AttachmentFileStorage *storage() { return m_storage.get(); }
     QString attachmentsDir() { return server().config().attachmentsDir(); }
 
     // A new attachment of message 100 in state UploadFromClientToServerInProgress that
@@ -122,7 +122,7 @@ public:
 private:
     engine_test::TestEngine m_testEngine;
     TesmarServer m_server;
-    AttachmentFileStorage *m_storage = nullptr;
+    std::unique_ptr<AttachmentFileStorage> m_storage;
 };
 
 inline QByteArray sha1(const QByteArray &data)

@@ -40,15 +40,6 @@ class TestAttachmentFileStorage : public QObject
     Q_OBJECT
 
 private slots:
-    void oneStorePerServer()
-    {
-        AttachmentTestBed bed;
-        QCOMPARE(AttachmentFileStorage::instance(&bed.server()), bed.storage());
-        QCOMPARE(bed.storage()->parent(), &bed.server());
-        QCOMPARE(bed.storage()->objectName(),
-                 QStringLiteral("attachment_file_storage_impl::AttachmentFileStorageImpl"));
-    }
-
     void hashedPaths_data()
     {
         QTest::addColumn<qint64>("attachmentId");
@@ -319,7 +310,8 @@ private slots:
         TesmarServer server(
             TesmarServerConfig(HostPort("127.0.0.1", 0), false, attachmentsDir, 1800, 604800),
             attachment_test::withStoredIdentity(testEngine.engine()), nullptr);
-        AttachmentFileStorage *storage = AttachmentFileStorage::instance(&server);
+        const std::unique_ptr<AttachmentFileStorage> storage =
+            AttachmentFileStorage::create(&server);
         QCOMPARE(storage->appendAttachmentChunk(1, 0, "abc", 3).value(),
                  AppendAttachmentChunkError::FileWriteError);
         QVERIFY(!storage->writeAttachmentFile(1, "abc"));

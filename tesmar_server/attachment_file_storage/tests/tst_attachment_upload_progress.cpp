@@ -1,4 +1,5 @@
 #include "impl/attachment_checksum_calculator.h"
+#include "impl/attachment_file_storage_impl.h"
 #include "impl/attachment_upload_progress_event_sender.h"
 #include "log_capture.h"
 #include "messages/attachment_transfer/attachment_upload_progress_event.h"
@@ -8,6 +9,7 @@
 #include <QtTest>
 
 using attachment_file_storage_impl::AttachmentChecksumCalculator;
+using attachment_file_storage_impl::AttachmentFileStorageImpl;
 using attachment_file_storage_impl::AttachmentUploadProgressEventSender;
 using attachment_test::AttachmentTestBed;
 using attachment_test::sha1;
@@ -19,6 +21,11 @@ using test_support::waitUntil;
 Q_DECLARE_METATYPE(AttachmentState::Value)
 
 namespace {
+
+AttachmentFileStorageImpl *storageImpl(AttachmentTestBed &bed)
+{
+    return static_cast<AttachmentFileStorageImpl *>(bed.storage());
+}
 
 qint64 numberOfBytesDone(test_support::NativeTestClient &client)
 {
@@ -103,7 +110,7 @@ private slots:
             QVERIFY(bed.storage()->writeAttachmentFile(id, "abc"));
         LogCapture capture;
         QPointer<AttachmentChecksumCalculator> calculator =
-            new AttachmentChecksumCalculator(id, &bed.server(), bed.storage());
+            new AttachmentChecksumCalculator(id, storageImpl(bed));
         calculator->start();
         QVERIFY(waitUntil([&] { return calculator.isNull(); }));
         QVERIFY2(capture.texts(QtCriticalMsg).contains(line),
@@ -163,12 +170,8 @@ private slots:
         std::unique_ptr<test_support::NativeTestClient> member = bed.connectUser(1);
         QVERIFY(member != nullptr);
         const qint64 id = isAttachmentKnown ? bed.createAttachment(10).attachmentId() : 999;
-        AttachmentUploadProgressEventSender *sender =
-            AttachmentUploadProgressEventSender::instance(&bed.server());
-        QCOMPARE(sender->parent(), &bed.server());
-        QCOMPARE(
-            sender->objectName(),
-            QStringLiteral("attachment_file_storage_impl::AttachmentUploadProgressEventSender"));
+        AttachmentUploadProgressEventSender *sender = storageImpl(bed)->uploadProgressEventSender();
+        QCOMPARE(sender->parent(), bed.storage());
         LogCapture capture;
         sender->onAttachmentChunkAppended(id, numberOfUploadedBytes);
         QCOMPARE(capture.texts(QtCriticalMsg), QStringList{line});

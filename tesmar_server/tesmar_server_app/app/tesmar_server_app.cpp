@@ -2,7 +2,6 @@
 
 #include "app/account_commands.h"
 #include "app/stop_signal_watcher.h"
-#include "attachment_file_storage.h"
 #include "ca_certificate_loader.h"
 #include "database_conversion/v8_to_v9_database_convertor.h"
 #include "engine.h"
@@ -129,8 +128,7 @@ bool TesmarServerApp::start()
                                                    m_commandLineArgs.webApiSessionTimeoutSec(),
                                                    m_commandLineArgs.mobileSessionTimeoutSec()),
                                 m_engine, this);
-    // Made now so that it removes the files of attachments deleted from the start.
-    AttachmentFileStorage::instance(m_server);
+    // Its attachment store removes the files of attachments deleted from the start.
     m_networkMessageProcessor = new NetworkMessageProcessor(m_server, this);
     connect(m_server, &TesmarServer::networkMessage, m_networkMessageProcessor,
             &NetworkMessageProcessor::onNetworkMessage);

@@ -2,6 +2,7 @@
 
 #include "attachment_file_storage.h"
 #include "attachments/attachment_engine.h"
+#include "dispatch/impl/network_message_processor_impl.h"
 #include "engine.h"
 #include "messages/attachment_transfer/append_attachment_chunk_response.h"
 #include "server/tesmar_server.h"
@@ -28,7 +29,7 @@ std::unique_ptr<Response> AppendAttachmentChunkRequestHandler::handle()
     else if (attachment.attachmentState() != AttachmentState::UploadFromClientToServerInProgress)
         error = AppendAttachmentChunkError::WrongAttachmentStateError;
     else
-        error = AttachmentFileStorage::instance(context())->appendAttachmentChunk(
+        error = processor()->attachmentFileStorage()->appendAttachmentChunk(
             m_request.attachmentId(), m_request.chunkOffset(), m_request.chunkData(),
             attachment.fileSize());
     return std::make_unique<AppendAttachmentChunkResponse>(m_request.requestId(),

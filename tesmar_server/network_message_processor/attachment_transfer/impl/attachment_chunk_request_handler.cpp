@@ -1,6 +1,7 @@
 #include "attachment_transfer/impl/attachment_chunk_request_handler.h"
 
 #include "attachment_file_storage.h"
+#include "dispatch/impl/network_message_processor_impl.h"
 #include "messages/attachment_transfer/attachment_chunk_response.h"
 #include "server/tesmar_server.h"
 #include "tcp_socket_worker.h"
@@ -31,7 +32,7 @@ AttachmentChunkRequestHandler::AttachmentChunkRequestHandler(const AttachmentChu
 std::unique_ptr<Response> AttachmentChunkRequestHandler::handle()
 {
     QByteArray data;
-    if (!AttachmentFileStorage::instance(context())->readAttachmentChunk(
+    if (!processor()->attachmentFileStorage()->readAttachmentChunk(
             m_request.attachmentId(), m_request.dataChunkOffset(),
             std::min(m_request.dataChunkLength(), maxDataChunkLength), &data))
         return std::make_unique<AttachmentChunkResponse>(

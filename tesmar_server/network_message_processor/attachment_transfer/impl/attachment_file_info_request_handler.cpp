@@ -2,6 +2,7 @@
 
 #include "attachment_file_storage.h"
 #include "attachments/attachment_engine.h"
+#include "dispatch/impl/network_message_processor_impl.h"
 #include "engine.h"
 #include "messages/attachment_transfer/attachment_file_info_response.h"
 #include "server/tesmar_server.h"
@@ -30,7 +31,7 @@ std::unique_ptr<Response> AttachmentFileInfoRequestHandler::handle()
                                                             false, 0);
     }
     const QFileInfo file(
-        AttachmentFileStorage::instance(context())->attachmentFilePathName(attachmentId));
+        processor()->attachmentFileStorage()->attachmentFilePathName(attachmentId));
     const bool isFile = file.isFile();
     return std::make_unique<AttachmentFileInfoResponse>(m_request.requestId(), attachmentId, isFile,
                                                         isFile ? file.size() : 0);

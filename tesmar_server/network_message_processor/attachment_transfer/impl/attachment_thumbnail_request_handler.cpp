@@ -1,6 +1,7 @@
 #include "attachment_transfer/impl/attachment_thumbnail_request_handler.h"
 
 #include "attachment_file_storage.h"
+#include "dispatch/impl/network_message_processor_impl.h"
 #include "messages/attachment_transfer/attachment_thumbnail_response.h"
 #include "server/tesmar_server.h"
 
@@ -20,8 +21,8 @@ AttachmentThumbnailRequestHandler::AttachmentThumbnailRequestHandler(
 std::unique_ptr<Response> AttachmentThumbnailRequestHandler::handle()
 {
     QByteArray data;
-    if (!AttachmentFileStorage::instance(context())->readAttachmentThumbnail(
-            m_request.attachmentId(), &data))
+    if (!processor()->attachmentFileStorage()->readAttachmentThumbnail(m_request.attachmentId(),
+                                                                       &data))
         return std::make_unique<AttachmentThumbnailResponse>(
             m_request.requestId(),
             ResponseError(QStringLiteral("Cannot read attachment thumbnail")),

@@ -2,6 +2,7 @@
 
 #include "attachment_file_storage.h"
 #include "attachments/attachment_engine.h"
+#include "dispatch/impl/network_message_processor_impl.h"
 #include "engine.h"
 #include "engine_error_texts.h"
 #include "handlers/impl/changed_attachment.h"
@@ -29,7 +30,7 @@ std::unique_ptr<Response> SetAttachmentThumbnailRequestHandler::handle()
     const Attachment attachment = attachments->attachmentById(m_request.attachmentId());
     if (attachment.isNull()) {
         qCritical().noquote() << attachmentNotFoundErrorText(m_request.attachmentId());
-    } else if (AttachmentFileStorage::instance(context())->writeAttachmentThumbnail(
+    } else if (processor()->attachmentFileStorage()->writeAttachmentThumbnail(
                    m_request.attachmentId(), m_request.thumbnailImageData())) {
         attachments->updateAttachment(changedAttachment(attachment, attachment.attachmentState(),
                                                         attachment.fileName(),

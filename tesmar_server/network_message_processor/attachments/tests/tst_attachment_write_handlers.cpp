@@ -15,6 +15,7 @@
 #include "messages/attachments/rename_attachment_response.h"
 #include "storage_impl.h"
 
+#include <QtEndian>
 #include <QtTest>
 
 using namespace client_server_protocol;
@@ -55,6 +56,17 @@ QString updateState(NativeTestClient &client, qint64 attachmentId, AttachmentSta
     client.send(UpdateAttachmentStateRequest(client.nextRequestId(), attachmentId, state));
     const auto response = takeUndecoded<UpdateAttachmentStateResponse>(client);
     return response == nullptr ? QStringLiteral("(no response)") : response->error().errorText();
+}
+
+// Where the server keeps the attachment's file: under the hex SHA-1 of the id's little-endian
+// bytes, split after two and four digits.
+QString attachmentFilePath(const QString &attachmentsDir, qint64 attachmentId)
+{
+    const qint64 littleEndianId = qToLittleEndian(attachmentId);
+    const QString hash = QString::fromLatin1(
+        sha1(QByteArray(reinterpret_cast<const char *>(&littleEndianId), sizeof(littleEndianId)))
+            .toHex());
+    return attachmentsDir + '/' + hash.left(2) + '/' + hash.mid(2, 2) + '/' + hash.mid(4);
 }
 
 } // namespace
@@ -229,6 +241,28 @@ private slots:
             deniedByEvent(*author,
                           AppendAttachmentChunkRequest(author->nextRequestId(), id, 4, "456789")),
             QStringLiteral("Permission denied: Attachment not found by attachmentId=%1.").arg(id));
+        QVERIFY(!QFileInfo::exists(server.attachmentsDir()));
+    }
+
+    // The server keeps its attachment store from the start: the deletion removes the files of
+    // an attachment that no transfer request came for.
+    void deleteWithoutTransferBefore()
+    {
+        AttachmentServer server;
+        QVERIFY(server.isStarted());
+        const auto author = server.login("author");
+        QVERIFY(author != nullptr);
+        const qint64 id = createAttachment(*author, 3).attachmentId();
+        const QString path = attachmentFilePath(server.attachmentsDir(), id);
+        QVERIFY(QDir().mkpath(QFileInfo(path).path()));
+        for (const QString &file : {path, path + "_thumb.png"}) {
+            QFile written(file);
+            QVERIFY(written.open(QIODevice::WriteOnly) && written.write("abc") == 3);
+        }
+
+        QCOMPARE(errorOf<DeleteAttachmentResponse>(
+                     *author, DeleteAttachmentRequest(author->nextRequestId(), id)),
+                 QString());
         QVERIFY(!QFileInfo::exists(server.attachmentsDir()));
     }
 

@@ -1,5 +1,6 @@
 #include "dispatch/impl/network_message_processor_impl.h"
 
+#include "attachment_file_storage.h"
 #include "dispatch/impl/request_handler_factories.h"
 #include "dispatch/impl/request_handler_registry.h"
 #include "engine.h"
@@ -32,6 +33,7 @@ namespace network_message_processor_impl {
 NetworkMessageProcessorImpl::NetworkMessageProcessorImpl(TesmarServer *context)
     : m_context(context)
     , m_stats(new NetworkMessageProcessorStats(this))
+    , m_attachmentFileStorage(AttachmentFileStorage::create(context))
     , m_loginFailureThrottle(std::make_unique<LoginFailureThrottle>())
     , m_emailAddressVerificationDataPool(std::make_unique<EmailAddressVerificationDataPool>())
 {

@@ -9,6 +9,7 @@
 
 #include <memory>
 
+class AttachmentFileStorage;
 class RequestHandler;
 class TcpConnection;
 class TesmarServer;
@@ -27,9 +28,10 @@ class NetworkMessageProcessorStats;
 // The dispatch of every decoded client message: pre-login handlers for any connection; then
 // the session of the connection, its expiry clock, the permission rule of the message, and the
 // session handler or inline handling. Answers go to the connection the message came on. It owns
-// what its handlers share: the slowing of password guessing and the pending e-mail verification
-// codes. Handlers still alive when it goes are deleted with it, before those parts. Owned by the
-// NetworkMessageProcessor; main thread only.
+// what its handlers share: the server's attachment store (made at once, so that it removes the
+// files of attachments deleted from the start), the slowing of password guessing and the pending
+// e-mail verification codes. Handlers still alive when it goes are deleted with it, before those
+// parts. Owned by the NetworkMessageProcessor; main thread only.
 class NetworkMessageProcessorImpl : public QObject
 {
 public:
@@ -38,6 +40,7 @@ public:
 
     TesmarServer *context() const { return m_context; }
     NetworkMessageProcessorStats *stats() const { return m_stats; }
+    AttachmentFileStorage *attachmentFileStorage() const { return m_attachmentFileStorage.get(); }
     LoginFailureThrottle *loginFailureThrottle() const { return m_loginFailureThrottle.get(); }
     EmailAddressVerificationDataPool *emailAddressVerificationDataPool() const
     {
@@ -61,6 +64,7 @@ private:
 
     TesmarServer *m_context;
     NetworkMessageProcessorStats *m_stats;
+    std::unique_ptr<AttachmentFileStorage> m_attachmentFileStorage;
     std::unique_ptr<LoginFailureThrottle> m_loginFailureThrottle;
     std::unique_ptr<EmailAddressVerificationDataPool> m_emailAddressVerificationDataPool;
     QSet<RequestHandler *> m_handlers;
