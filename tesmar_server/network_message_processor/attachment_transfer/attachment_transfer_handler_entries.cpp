@@ -12,6 +12,7 @@
 #include "dispatch/impl/request_handler_registry.h"
 #include "engine.h"
 #include "engine_error_texts.h"
+#include "permissions/impl/permission_rules.h"
 #include "rooms/read_room_content_permission_watcher.h"
 
 using namespace client_server_protocol;

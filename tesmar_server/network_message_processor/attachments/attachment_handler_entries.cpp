@@ -11,6 +11,7 @@
 #include "dispatch/impl/request_handler_registry.h"
 #include "engine.h"
 #include "engine_error_texts.h"
+#include "permissions/impl/permission_rules.h"
 #include "text_messages/text_message_engine.h"
 
 #include <QDateTime>

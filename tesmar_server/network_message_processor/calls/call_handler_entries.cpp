@@ -1,6 +1,7 @@
 #include "calls/impl/accept_call_request_handler.h"
 #include "calls/impl/end_call_request_handler.h"
 #include "dispatch/impl/request_handler_registry.h"
+#include "permissions/impl/permission_rules.h"
 
 using namespace client_server_protocol;
 

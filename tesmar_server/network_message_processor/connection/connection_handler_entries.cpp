@@ -4,6 +4,7 @@
 #include "connection/impl/logout_request_handler.h"
 #include "connection/impl/ping_request_handler.h"
 #include "dispatch/impl/request_handler_registry.h"
+#include "permissions/impl/permission_rules.h"
 
 using namespace client_server_protocol;
 

@@ -2,6 +2,7 @@
 #include "messages/invitations/accept_invite_request.h"
 #include "messages/invitations/decline_invite_request.h"
 #include "messages/invitations/send_invite_request.h"
+#include "permissions/impl/permission_rules.h"
 
 using namespace client_server_protocol;
 

@@ -2,6 +2,7 @@
 #include "notifications/impl/send_test_email_request_handler.h"
 #include "notifications/impl/set_push_notification_encryption_key_request_handler.h"
 #include "notifications/impl/set_voip_device_token_request_handler.h"
+#include "permissions/impl/permission_rules.h"
 
 using namespace client_server_protocol;
 

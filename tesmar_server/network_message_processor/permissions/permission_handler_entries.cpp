@@ -1,5 +1,6 @@
 #include "dispatch/impl/request_handler_registry.h"
 #include "permissions/impl/basic_permissions_request_handler.h"
+#include "permissions/impl/permission_rules.h"
 #include "permissions/impl/set_personal_global_permissions_request_handler.h"
 #include "permissions/impl/set_personal_room_permissions_request_handler.h"
 #include "permissions/impl/set_specific_room_permissions_request_handler.h"

@@ -1,4 +1,5 @@
 #include "dispatch/impl/request_handler_registry.h"
+#include "permissions/impl/permission_rules.h"
 #include "presence_and_calls/impl/ping_scores_request_handler.h"
 #include "presence_and_calls/impl/ping_times_request_handler.h"
 #include "presence_and_calls/impl/presence_statuses_request_handler.h"

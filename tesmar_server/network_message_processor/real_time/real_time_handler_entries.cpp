@@ -1,4 +1,5 @@
 #include "dispatch/impl/request_handler_registry.h"
+#include "permissions/impl/permission_rules.h"
 #include "real_time/impl/camera_snapshot_broadcast_handler.h"
 #include "real_time/impl/set_user_intercom_summary_request_handler.h"
 #include "real_time/impl/svc_video_frame_event_confirmation_command_handler.h"

@@ -2,6 +2,7 @@
 #include "memberships/add_user_to_public_room_permission_watcher.h"
 #include "memberships/add_user_to_public_rooms_permission_watcher.h"
 #include "memberships/remove_user_from_public_room_permission_watcher.h"
+#include "permissions/impl/permission_rules.h"
 #include "rooms/clone_public_room_permission_watcher.h"
 #include "rooms/create_private_room_permission_watcher.h"
 #include "rooms/create_public_room_permission_watcher.h"

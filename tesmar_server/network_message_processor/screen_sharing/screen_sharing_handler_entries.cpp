@@ -1,4 +1,5 @@
 #include "dispatch/impl/request_handler_registry.h"
+#include "permissions/impl/permission_rules.h"
 #include "rooms/read_room_content_permission_watcher.h"
 #include "rooms/share_screen_permission_watcher.h"
 #include "screen_sharing/impl/key_frame_for_screen_sharing_required_request_handler.h"

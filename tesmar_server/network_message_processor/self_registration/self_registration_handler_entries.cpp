@@ -1,4 +1,5 @@
 #include "dispatch/impl/request_handler_registry.h"
+#include "permissions/impl/permission_rules.h"
 #include "self_registration/impl/check_email_address_verification_code_request_handler.h"
 #include "self_registration/impl/is_user_name_available_request_handler.h"
 #include "self_registration/impl/send_email_address_verification_code_request_handler.h"

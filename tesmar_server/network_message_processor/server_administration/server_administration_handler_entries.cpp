@@ -1,4 +1,5 @@
 #include "dispatch/impl/request_handler_registry.h"
+#include "permissions/impl/permission_rules.h"
 #include "server_administration/impl/delete_server_crash_reports_request_handler.h"
 #include "server_administration/impl/directory_server_options_request_handler.h"
 #include "server_administration/impl/push_notification_options_request_handler.h"

@@ -1,4 +1,5 @@
 #include "dispatch/impl/request_handler_registry.h"
+#include "permissions/impl/permission_rules.h"
 #include "rooms/read_room_content_permission_watcher.h"
 #include "synchronisation/impl/attachment_id_to_last_modified_request_handler.h"
 #include "synchronisation/impl/attachment_pages_request_handler.h"

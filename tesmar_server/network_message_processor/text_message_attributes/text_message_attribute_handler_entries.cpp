@@ -2,6 +2,7 @@
 #include "effective_permissions.h"
 #include "engine.h"
 #include "engine_error_texts.h"
+#include "permissions/impl/permission_rules.h"
 #include "rooms/user_to_room_relation_engine.h"
 #include "text_message_attributes/impl/set_issue_status_request_handler.h"
 #include "text_message_attributes/impl/set_issue_type_request_handler.h"

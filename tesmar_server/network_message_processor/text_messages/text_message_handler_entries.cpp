@@ -2,6 +2,7 @@
 #include "dispatch/impl/request_handler_registry.h"
 #include "engine.h"
 #include "engine_error_texts.h"
+#include "permissions/impl/permission_rules.h"
 #include "rooms/delete_room_permission_watcher.h"
 #include "rooms/read_room_content_permission_watcher.h"
 #include "text_messages/create_text_message_permission_watcher.h"

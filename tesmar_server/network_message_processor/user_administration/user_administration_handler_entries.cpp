@@ -1,4 +1,5 @@
 #include "dispatch/impl/request_handler_registry.h"
+#include "permissions/impl/permission_rules.h"
 #include "user_administration/impl/create_user_request_handler.h"
 #include "user_administration/impl/force_user_to_change_its_password_request_handler.h"
 #include "user_administration/impl/import_users_request_handler.h"

@@ -1,5 +1,6 @@
 #include "dispatch/impl/request_handler_registry.h"
 #include "engine.h"
+#include "permissions/impl/permission_rules.h"
 #include "user_sessions/impl/delete_user_session_request_handler.h"
 #include "user_sessions/impl/user_session_infos_request_handler.h"
 #include "users/user_engine.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "permissions/impl/permission_rules.h"
+#include "permissions/impl/permission_rule.h"
 #include "wire/network_message.h"
 #include "wire/network_message_type.h"
 

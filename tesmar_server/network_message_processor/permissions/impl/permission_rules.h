@@ -2,17 +2,12 @@
 
 #include "permission.h"
 #include "permissions/impl/permission_checker.h"
+#include "permissions/impl/permission_rule.h"
 #include "wire/network_message.h"
 
-#include <functional>
 #include <type_traits>
 
 namespace network_message_processor_impl {
-
-// Whether the checker's user may send the message: the rule of one message type, which its
-// handler entry carries (dispatch/impl/request_handler_registry.h).
-using PermissionRule = std::function<Permission(
-    const PermissionChecker &checker, const client_server_protocol::NetworkMessage &message)>;
 
 // The rules that types of several groups share.
 Permission alwaysGranted(const PermissionChecker &checker,
@@ -30,8 +25,7 @@ auto watchTarget(Target (Message::*getter)() const)
     };
 }
 
-// The rule over a message of the class Message: a rule over any message as it is, one over the
-// class's own fields after the cast (a message of another class is unexpected).
+// Declared in permission_rule.h for the handler entries.
 template <class Message, class Rule> PermissionRule permissionRule(Rule rule)
 {
     if constexpr (std::is_invocable_r_v<Permission, Rule, const PermissionChecker &,
