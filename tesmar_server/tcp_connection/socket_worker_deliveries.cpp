@@ -2,7 +2,6 @@
 
 #include "outgoing_frames.h"
 #include "tcp_socket_worker.h"
-#include "tcp_socket_worker_thread.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -37,23 +36,21 @@ SocketWorkerDeliveries::~SocketWorkerDeliveries() = default;
 
 void SocketWorkerDeliveries::post(Delivery delivery)
 {
-    SocketWorkerDeliveries *deliveries = delivery.thread->deliveries();
+    SocketWorkerDeliveries *deliveries = delivery.deliveries;
     QCoreApplication::postEvent(deliveries, new DeliveryEvent(std::move(delivery)));
 }
 
-void SocketWorkerDeliveries::add(quint64 serial, TcpSocketWorker *worker)
+void SocketWorkerDeliveries::add(TcpSocketWorker *worker)
 {
+    const quint64 serial = worker->serial();
     m_workers.insert(serial, worker);
+    connect(worker, &TcpSocketWorker::flushWanted, this, &SocketWorkerDeliveries::scheduleFlush);
+    connect(worker, &QObject::destroyed, this, [this, serial] { m_workers.remove(serial); });
 }
 
-void SocketWorkerDeliveries::remove(quint64 serial)
+void SocketWorkerDeliveries::scheduleFlush(quint64 serial)
 {
-    m_workers.remove(serial);
-}
-
-void SocketWorkerDeliveries::scheduleFlush(TcpSocketWorker *worker)
-{
-    m_toFlush.push_back(worker->serial());
+    m_toFlush.push_back(serial);
     if (std::exchange(m_isFlushPosted, true))
         return;
     QCoreApplication::postEvent(this, new QEvent(kFlushEventType));

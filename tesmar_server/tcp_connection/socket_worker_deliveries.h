@@ -10,13 +10,14 @@
 namespace tcp_connection_impl {
 
 class OutgoingFrames;
+class SocketWorkerDeliveries;
 class TcpSocketWorker;
-class TcpSocketWorkerThread;
 
 // What one send hands to one socket worker thread: a message and the serials of that thread's
 // workers that are to write it, in the order the sends were made.
 struct Delivery {
-    TcpSocketWorkerThread *thread = nullptr;
+    // Those of the workers' thread.
+    SocketWorkerDeliveries *deliveries = nullptr;
     std::shared_ptr<const OutgoingFrames> frames;
     std::vector<quint64> workerSerials;
 };
@@ -35,17 +36,16 @@ public:
     // From any thread; one posted event, whatever the number of workers.
     static void post(Delivery delivery);
 
-    // On the thread, by the workers themselves.
-    void add(quint64 serial, TcpSocketWorker *worker);
-    void remove(quint64 serial);
-    // The worker has frames to write: they go out after the deliveries already queued.
-    void scheduleFlush(TcpSocketWorker *worker);
+    // On the thread, before the worker starts: the worker takes deliveries until it is
+    // destroyed, and its frames go out after the deliveries already queued.
+    void add(TcpSocketWorker *worker);
 
 protected:
     void customEvent(QEvent *event) override;
 
 private:
     void deliver(const Delivery &delivery);
+    void scheduleFlush(quint64 serial);
     void flush();
 
     QHash<quint64, TcpSocketWorker *> m_workers;

@@ -33,6 +33,7 @@ TcpConnection::TcpConnection(QTcpSocket *socket, QObject *parent, CommitGate *co
     , m_commitGate(commitGate)
     , m_worker(new TcpSocketWorker(socket, ++s_lastWorkerSerial))
     , m_workerThread(TcpSocketWorkerThread::randomThread())
+    , m_workerDeliveries(m_workerThread->deliveries())
     , m_workerSerial(m_worker->serial())
     , m_peerAddress(socket->peerAddress())
 {
@@ -42,7 +43,13 @@ TcpConnection::TcpConnection(QTcpSocket *socket, QObject *parent, CommitGate *co
             &TcpConnection::onDisconnectedFromHost);
 
     m_worker->moveToThread(m_workerThread);
-    QMetaObject::invokeMethod(m_worker, &TcpSocketWorker::start, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        m_worker,
+        [worker = m_worker, deliveries = m_workerDeliveries] {
+            deliveries->add(worker);
+            worker->start();
+        },
+        Qt::QueuedConnection);
     qDebug() << "TcpConnection created";
 }
 
@@ -82,7 +89,7 @@ void TcpConnection::sendToClient(NetworkMessagePointer message)
 {
     if (message == nullptr)
         return;
-    send(m_commitGate, Delivery{m_workerThread,
+    send(m_commitGate, Delivery{m_workerDeliveries,
                                 std::make_shared<const OutgoingFrames>(std::move(message)),
                                 {m_workerSerial}});
 }

@@ -11,6 +11,7 @@ class QTcpSocket;
 
 namespace tcp_connection_impl {
 struct Delivery;
+class SocketWorkerDeliveries;
 class TcpSocketWorker;
 class TcpSocketWorkerThread;
 } // namespace tcp_connection_impl
@@ -35,8 +36,11 @@ public:
     void setUserSessionId(const QByteArray &userSessionId);
     const QHostAddress &peerAddress() const { return m_peerAddress; }
     CommitGate *commitGate() const { return m_commitGate; }
-    // Where its socket worker lives, and the worker's serial there.
-    tcp_connection_impl::TcpSocketWorkerThread *workerThread() const { return m_workerThread; }
+    // What takes deliveries on its socket worker's thread, and the worker's serial there.
+    tcp_connection_impl::SocketWorkerDeliveries *workerDeliveries() const
+    {
+        return m_workerDeliveries;
+    }
     quint64 workerSerial() const { return m_workerSerial; }
 
     // The one way out: the message goes to the socket worker, once the commit gate lets it.
@@ -71,6 +75,7 @@ private:
     CommitGate *m_commitGate;
     tcp_connection_impl::TcpSocketWorker *m_worker;
     tcp_connection_impl::TcpSocketWorkerThread *m_workerThread;
+    tcp_connection_impl::SocketWorkerDeliveries *m_workerDeliveries;
     quint64 m_workerSerial;
     QHostAddress m_peerAddress;
 };

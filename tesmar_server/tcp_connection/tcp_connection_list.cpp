@@ -69,12 +69,12 @@ void TcpConnectionList::sendToClients(NetworkMessagePointer message) const
     std::vector<std::pair<CommitGate *, Delivery>> deliveries;
     for (TcpConnection *connection : allByClientProtocolVersionRange(0, 32767)) {
         auto found = std::find_if(deliveries.begin(), deliveries.end(), [&](const auto &entry) {
-            return entry.second.thread == connection->workerThread() &&
+            return entry.second.deliveries == connection->workerDeliveries() &&
                    entry.first == connection->commitGate();
         });
         if (found == deliveries.end()) {
             deliveries.push_back(
-                {connection->commitGate(), Delivery{connection->workerThread(), frames, {}}});
+                {connection->commitGate(), Delivery{connection->workerDeliveries(), frames, {}}});
             found = deliveries.end() - 1;
         }
         found->second.workerSerials.push_back(connection->workerSerial());

@@ -3,8 +3,6 @@
 #include "logging/outside_input_log_scope.h"
 #include "messages/connection/handshake_request.h"
 #include "outgoing_frames.h"
-#include "socket_worker_deliveries.h"
-#include "tcp_socket_worker_thread.h"
 #include "timers/green_timer.h"
 #include "tls_session_end.h"
 #include "values/data_frame.h"
@@ -52,8 +50,6 @@ TcpSocketWorker::TcpSocketWorker(QTcpSocket *socket, quint64 serial)
 
 TcpSocketWorker::~TcpSocketWorker()
 {
-    if (m_deliveries != nullptr)
-        m_deliveries->remove(m_serial);
     // What was queued before the connection went is handed to the system before the close.
     if (!m_outBuffer.isEmpty() && m_socket->state() == QAbstractSocket::ConnectedState)
         flushOutBuffer();
@@ -78,10 +74,6 @@ template <typename Slot> void TcpSocketWorker::singleShot(qint64 millis, Slot sl
 
 void TcpSocketWorker::start()
 {
-    if (auto *thread = qobject_cast<TcpSocketWorkerThread *>(this->thread())) {
-        m_deliveries = thread->deliveries();
-        m_deliveries->add(m_serial, this);
-    }
     m_socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
     // The socket stops taking bytes from the system while this much waits unread, so that a
     // peer that sends faster than the worker reads is held back by the network.
@@ -219,7 +211,7 @@ void TcpSocketWorker::enqueue(const OutgoingFrames &frames)
     }
     // A buffer that held bytes already waits for the socket or for a flush already scheduled.
     if (wasEmpty)
-        m_deliveries->scheduleFlush(this);
+        emit flushWanted(m_serial);
 }
 
 qint64 TcpSocketWorker::socketPendingBytes() const

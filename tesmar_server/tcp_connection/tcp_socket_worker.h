@@ -15,7 +15,6 @@ class QTcpSocket;
 namespace tcp_connection_impl {
 
 class OutgoingFrames;
-class SocketWorkerDeliveries;
 
 // The socket half of a TcpConnection, living on a socket worker thread: reads the socket,
 // cuts frames, decodes messages, and encodes, frames and writes the messages to send.
@@ -42,8 +41,7 @@ public:
 
     quint64 serial() const { return m_serial; }
 
-    // Runs on the worker's thread once it has been moved there; the worker takes deliveries
-    // from then on.
+    // Runs on the worker's thread once it has been moved there.
     void start();
     // Queues the frame of the form this connection reads; it is written at the thread's next
     // flush, with the others queued meanwhile.
@@ -59,6 +57,8 @@ public:
 signals:
     void networkMessageCreated(NetworkMessagePointer message);
     void disconnectedFromHost();
+    // Frames wait in the out buffer, which was empty: they go out at the next flush.
+    void flushWanted(quint64 serial);
 
 public slots:
     void onSocketReadyRead();
@@ -78,7 +78,6 @@ private:
     static std::atomic<qint64> s_pingTimeoutMillis;
 
     const quint64 m_serial;
-    SocketWorkerDeliveries *m_deliveries = nullptr;
     QTcpSocket *m_socket;
     QSslSocket *m_sslSocket;
     // The source of what this connection's input makes the server log.
