@@ -5,6 +5,7 @@
 #include "values/data_frame.h"
 #include "wait_until.h"
 
+#include <QElapsedTimer>
 #include <QTcpSocket>
 #include <QUdpSocket>
 #include <QtEndian>
@@ -164,12 +165,18 @@ private slots:
             if (i % 1000 == 999)
                 QTest::qWait(1);
         }
-        // Another source's line marks the end of the flood.
+        // Another source's line marks the end of the flood; the system may drop a datagram
+        // while its buffer is full, so the marker is sent until it is heard.
         QUdpSocket marker;
         QVERIFY(marker.bind(QHostAddress(QStringLiteral("127.0.0.2")), 0));
-        marker.writeDatagram(bytes, QHostAddress::LocalHost, m_bed->port());
-        QVERIFY(waitUntil(
-            [&] { return linesContaining(m_bed->process().output(), unknownSession) >= 2; }));
+        QElapsedTimer sinceMarker;
+        QVERIFY(waitUntil([&] {
+            if (!sinceMarker.isValid() || sinceMarker.elapsed() >= 100) {
+                marker.writeDatagram(bytes, QHostAddress::LocalHost, m_bed->port());
+                sinceMarker.start();
+            }
+            return linesContaining(m_bed->process().output(), unknownSession) >= 2;
+        }));
 
         auto client = m_bed->connect(false);
         QVERIFY(client);
