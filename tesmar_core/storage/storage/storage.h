@@ -26,17 +26,26 @@ class Storage : public QObject
 public:
     explicit Storage(QObject *parent = nullptr);
 
-    virtual UserDao *userDao() = 0;
-    virtual UserPictureDao *userPictureDao() = 0;
-    virtual RoomDao *roomDao() = 0;
-    virtual UserToRoomRelationDao *userToRoomRelationDao() = 0;
-    virtual TextMessageDao *textMessageDao() = 0;
-    virtual AttachmentDao *attachmentDao() = 0;
-    virtual AttachmentUploadTaskDao *attachmentUploadTaskDao() = 0;
-    virtual AttachmentDownloadTaskDao *attachmentDownloadTaskDao() = 0;
-    virtual LocalDataItemDao *localDataItemDao() = 0;
-    virtual ServerPropertyDao *serverPropertyDao() = 0;
-    virtual UserSessionSnapshotDao *userSessionSnapshotDao() = 0;
+    virtual UserDao *userDao() { return m_daos.userDao; }
+    virtual UserPictureDao *userPictureDao() { return m_daos.userPictureDao; }
+    virtual RoomDao *roomDao() { return m_daos.roomDao; }
+    virtual UserToRoomRelationDao *userToRoomRelationDao() { return m_daos.userToRoomRelationDao; }
+    virtual TextMessageDao *textMessageDao() { return m_daos.textMessageDao; }
+    virtual AttachmentDao *attachmentDao() { return m_daos.attachmentDao; }
+    virtual AttachmentUploadTaskDao *attachmentUploadTaskDao()
+    {
+        return m_daos.attachmentUploadTaskDao;
+    }
+    virtual AttachmentDownloadTaskDao *attachmentDownloadTaskDao()
+    {
+        return m_daos.attachmentDownloadTaskDao;
+    }
+    virtual LocalDataItemDao *localDataItemDao() { return m_daos.localDataItemDao; }
+    virtual ServerPropertyDao *serverPropertyDao() { return m_daos.serverPropertyDao; }
+    virtual UserSessionSnapshotDao *userSessionSnapshotDao()
+    {
+        return m_daos.userSessionSnapshotDao;
+    }
     virtual const QString &databaseFilePathName() = 0;
 
     // Called when the database dropped writes that were already reported done: SQLite rolled
@@ -53,8 +62,26 @@ signals:
     void transactionRolledBack();
 
 protected:
+    // The DAO of each table, owned by the subclass.
+    struct Daos {
+        UserDao *userDao = nullptr;
+        UserPictureDao *userPictureDao = nullptr;
+        RoomDao *roomDao = nullptr;
+        UserToRoomRelationDao *userToRoomRelationDao = nullptr;
+        TextMessageDao *textMessageDao = nullptr;
+        AttachmentDao *attachmentDao = nullptr;
+        AttachmentUploadTaskDao *attachmentUploadTaskDao = nullptr;
+        AttachmentDownloadTaskDao *attachmentDownloadTaskDao = nullptr;
+        LocalDataItemDao *localDataItemDao = nullptr;
+        ServerPropertyDao *serverPropertyDao = nullptr;
+        UserSessionSnapshotDao *userSessionSnapshotDao = nullptr;
+    };
+
     void reportTransactionRolledBack();
+    // What the getters give from now on; null for a table the storage has no DAO for (yet).
+    void setDaos(const Daos &daos) { m_daos = daos; }
 
 private:
+    Daos m_daos;
     std::function<void()> m_transactionRolledBackHandler;
 };

@@ -111,6 +111,11 @@ StorageImpl::StorageImpl(const QString &databaseFilePathName, QObject *parent)
         m_serverPropertyDao = std::make_unique<ServerPropertyDaoImpl>(m_daoImplNeeds.get());
         m_userSessionSnapshotDao =
             std::make_unique<UserSessionSnapshotDaoImpl>(m_daoImplNeeds.get());
+        setDaos({m_userDao.get(), m_userPictureDao.get(), m_roomDao.get(),
+                 m_userToRoomRelationDao.get(), m_textMessageDao.get(), m_attachmentDao.get(),
+                 m_attachmentUploadTaskDao.get(), m_attachmentDownloadTaskDao.get(),
+                 m_localDataItemDao.get(), m_serverPropertyDao.get(),
+                 m_userSessionSnapshotDao.get()});
     } catch (const StorageException &) {
         // No half-open connection stays behind to hold the file.
         close();
@@ -125,6 +130,7 @@ StorageImpl::~StorageImpl()
 
 void StorageImpl::close()
 {
+    setDaos({});
     m_entityIdCounterDao.reset();
     m_daoImplNeeds.reset();
     m_userDao.reset();
@@ -146,61 +152,6 @@ void StorageImpl::close()
         QSqlQuery(*m_database).exec(QStringLiteral("PRAGMA wal_checkpoint(3)"));
     m_database.reset();
     QSqlDatabase::removeDatabase(m_databaseFilePathName);
-}
-
-UserDao *StorageImpl::userDao()
-{
-    return m_userDao.get();
-}
-
-UserPictureDao *StorageImpl::userPictureDao()
-{
-    return m_userPictureDao.get();
-}
-
-RoomDao *StorageImpl::roomDao()
-{
-    return m_roomDao.get();
-}
-
-UserToRoomRelationDao *StorageImpl::userToRoomRelationDao()
-{
-    return m_userToRoomRelationDao.get();
-}
-
-TextMessageDao *StorageImpl::textMessageDao()
-{
-    return m_textMessageDao.get();
-}
-
-AttachmentDao *StorageImpl::attachmentDao()
-{
-    return m_attachmentDao.get();
-}
-
-AttachmentUploadTaskDao *StorageImpl::attachmentUploadTaskDao()
-{
-    return m_attachmentUploadTaskDao.get();
-}
-
-AttachmentDownloadTaskDao *StorageImpl::attachmentDownloadTaskDao()
-{
-    return m_attachmentDownloadTaskDao.get();
-}
-
-LocalDataItemDao *StorageImpl::localDataItemDao()
-{
-    return m_localDataItemDao.get();
-}
-
-ServerPropertyDao *StorageImpl::serverPropertyDao()
-{
-    return m_serverPropertyDao.get();
-}
-
-UserSessionSnapshotDao *StorageImpl::userSessionSnapshotDao()
-{
-    return m_userSessionSnapshotDao.get();
 }
 
 const QString &StorageImpl::databaseFilePathName()

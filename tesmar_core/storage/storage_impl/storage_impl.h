@@ -37,17 +37,6 @@ public:
     // Commits what is pending and closes the connection; never raises.
     ~StorageImpl() override;
 
-    UserDao *userDao() override;
-    UserPictureDao *userPictureDao() override;
-    RoomDao *roomDao() override;
-    UserToRoomRelationDao *userToRoomRelationDao() override;
-    TextMessageDao *textMessageDao() override;
-    AttachmentDao *attachmentDao() override;
-    AttachmentUploadTaskDao *attachmentUploadTaskDao() override;
-    AttachmentDownloadTaskDao *attachmentDownloadTaskDao() override;
-    LocalDataItemDao *localDataItemDao() override;
-    ServerPropertyDao *serverPropertyDao() override;
-    UserSessionSnapshotDao *userSessionSnapshotDao() override;
     const QString &databaseFilePathName() override;
 
 private:

@@ -32,13 +32,6 @@ Attachment changedAttachment(const Attachment &attachment, qint64 textMessageId,
 
 } // namespace
 
-AttachmentEngineImpl::AttachmentEngineImpl(StorageCache *storageCache, Engine *engine)
-    : AttachmentEngine(engine)
-    , m_storageCache(storageCache)
-    , m_engine(engine)
-{
-}
-
 void AttachmentEngineImpl::createAttachment(const Attachment &attachment)
 {
     if (!m_storageCache->attachmentDao()

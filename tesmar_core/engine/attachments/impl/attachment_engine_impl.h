@@ -1,20 +1,19 @@
 #pragma once
 
 #include "attachments/attachment_engine.h"
+#include "impl/entity_engine_base.h"
 
-class Engine;
 class EngineEvent;
-class StorageCache;
 class TextMessage;
 
 namespace engine_impl {
 
-class AttachmentEngineImpl : public AttachmentEngine
+class AttachmentEngineImpl : public EntityEngineBase<AttachmentEngine>
 {
     Q_OBJECT
 
 public:
-    AttachmentEngineImpl(StorageCache *storageCache, Engine *engine);
+    using EntityEngineBase::EntityEngineBase;
 
     void createAttachment(const Attachment &attachment) override;
     Attachment createAttachment(qint64 textMessageId, const QString &fileName,
@@ -45,9 +44,6 @@ private:
     TextMessage textMessageInRoomOf(const Attachment &attachment);
     // Logs when the attachment is missing.
     Attachment storedAttachment(qint64 attachmentId);
-
-    StorageCache *m_storageCache;
-    Engine *m_engine;
 };
 
 } // namespace engine_impl

@@ -3,6 +3,7 @@
 #include "dao/attachment_dao.h"
 #include "dao/attachment_transfer_task_dao_operations.h"
 #include "impl/engine_log.h"
+#include "impl/entity_engine_base.h"
 #include "records/attachment.h"
 #include "records/flat_set.h"
 #include "storage_cache.h"
@@ -11,32 +12,26 @@
 #include <QList>
 #include <QtGlobal>
 
-class Engine;
-
 namespace engine_impl {
 
 // What the upload and the download task engines share: the tasks of the storage cache's Dao
 // (its getter daoOf), named taskName in the log lines of refused changes. The steps take the
 // engine class itself, which declares the engineEvent signal they emit.
 template <typename TaskEngine, typename Dao, Dao *(Storage::*daoOf)(), FieldName taskName>
-class AttachmentTransferTaskEngineBase : public TaskEngine
+class AttachmentTransferTaskEngineBase : public EntityEngineBase<TaskEngine>
 {
 public:
     using Operations = AttachmentTransferTaskDaoOperations<Dao>;
     using Task = typename Operations::TaskRecord;
 
-    AttachmentTransferTaskEngineBase(StorageCache *storageCache, Engine *engine)
-        : TaskEngine(engine)
-        , m_storageCache(storageCache)
-        , m_engine(engine)
-    {
-    }
+    using EntityEngineBase<TaskEngine>::EntityEngineBase;
 
 protected:
     template <typename CreatedEvent, typename Impl> void createTask(Impl *impl, const Task &task)
     {
         const Attachment attachment =
-            m_storageCache->attachmentDao()->findAttachmentByAttachmentId(task.attachmentId());
+            this->m_storageCache->attachmentDao()->findAttachmentByAttachmentId(
+                task.attachmentId());
         if (attachment.isNull()) {
             logCritical() << "Attachment not found by attachmentId=" << task.attachmentId();
             return;
@@ -74,11 +69,8 @@ protected:
     }
     QList<Task> allTasks() { return (dao()->*Operations::selectAllTasks)(); }
 
-    StorageCache *m_storageCache;
-    Engine *m_engine;
-
 private:
-    Dao *dao() { return (m_storageCache->*daoOf)(); }
+    Dao *dao() { return (this->m_storageCache->*daoOf)(); }
 
     // Logs when the attachment has no task.
     Task storedTask(qint64 attachmentId)

@@ -18,13 +18,6 @@ constexpr qsizetype kTextMessageIdsPerItem = 100;
 
 } // namespace
 
-LocalDataItemEngineImpl::LocalDataItemEngineImpl(StorageCache *storageCache, Engine *engine)
-    : LocalDataItemEngine(engine)
-    , m_storageCache(storageCache)
-    , m_engine(engine)
-{
-}
-
 void LocalDataItemEngineImpl::createTextMessagesReadTimestamps(
     const FlatSet<qint64> &textMessageIds, qint64 readTimestampUtcMillis)
 {

@@ -1,19 +1,18 @@
 #pragma once
 
+#include "impl/entity_engine_base.h"
 #include "local_data/local_data_item_engine.h"
 
-class Engine;
 class EngineEvent;
-class StorageCache;
 
 namespace engine_impl {
 
-class LocalDataItemEngineImpl : public LocalDataItemEngine
+class LocalDataItemEngineImpl : public EntityEngineBase<LocalDataItemEngine>
 {
     Q_OBJECT
 
 public:
-    LocalDataItemEngineImpl(StorageCache *storageCache, Engine *engine);
+    using EntityEngineBase::EntityEngineBase;
 
     void createTextMessagesReadTimestamps(const FlatSet<qint64> &textMessageIds,
                                           qint64 readTimestampUtcMillis) override;
@@ -23,10 +22,6 @@ public:
 
 signals:
     void engineEvent(const EngineEvent &engineEvent);
-
-private:
-    StorageCache *m_storageCache;
-    Engine *m_engine;
 };
 
 } // namespace engine_impl

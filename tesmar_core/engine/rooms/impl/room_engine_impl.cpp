@@ -21,13 +21,6 @@
 
 namespace engine_impl {
 
-RoomEngineImpl::RoomEngineImpl(StorageCache *storageCache, Engine *engine)
-    : RoomEngine(engine)
-    , m_storageCache(storageCache)
-    , m_engine(engine)
-{
-}
-
 qint64 RoomEngineImpl::generateRoomId()
 {
     return m_storageCache->roomDao()->nextRoomId();

@@ -1,19 +1,18 @@
 #pragma once
 
+#include "impl/entity_engine_base.h"
 #include "rooms/room_engine.h"
 
-class Engine;
 class EngineEvent;
-class StorageCache;
 
 namespace engine_impl {
 
-class RoomEngineImpl : public RoomEngine
+class RoomEngineImpl : public EntityEngineBase<RoomEngine>
 {
     Q_OBJECT
 
 public:
-    RoomEngineImpl(StorageCache *storageCache, Engine *engine);
+    using EntityEngineBase::EntityEngineBase;
 
     qint64 generateRoomId() override;
     void createRoom(const Room &room, const UserToRoomRelationSet &userToRoomRelations) override;
@@ -36,9 +35,6 @@ signals:
 private:
     // The ids of the room's members.
     FlatSet<qint64> memberIds(qint64 roomId);
-
-    StorageCache *m_storageCache;
-    Engine *m_engine;
 };
 
 } // namespace engine_impl

@@ -11,13 +11,6 @@
 
 namespace engine_impl {
 
-UserToRoomRelationEngineImpl::UserToRoomRelationEngineImpl(StorageCache *storageCache, Engine *engine)
-    : UserToRoomRelationEngine(engine)
-    , m_storageCache(storageCache)
-    , m_engine(engine)
-{
-}
-
 void UserToRoomRelationEngineImpl::createUserToRoomRelation(const UserToRoomRelation &relation)
 {
     UserToRoomRelationDao *dao = m_storageCache->userToRoomRelationDao();

@@ -1,19 +1,18 @@
 #pragma once
 
+#include "impl/entity_engine_base.h"
 #include "rooms/user_to_room_relation_engine.h"
 
-class Engine;
 class EngineEvent;
-class StorageCache;
 
 namespace engine_impl {
 
-class UserToRoomRelationEngineImpl : public UserToRoomRelationEngine
+class UserToRoomRelationEngineImpl : public EntityEngineBase<UserToRoomRelationEngine>
 {
     Q_OBJECT
 
 public:
-    UserToRoomRelationEngineImpl(StorageCache *storageCache, Engine *engine);
+    using EntityEngineBase::EntityEngineBase;
 
     void createUserToRoomRelation(const UserToRoomRelation &relation) override;
     void updateUserToRoomRelation(const UserToRoomRelation &relation) override;
@@ -36,9 +35,6 @@ signals:
 private:
     // Deletes the stored relation and announces it with the given users to notify.
     void deleteStoredRelation(qint64 userId, qint64 roomId, const FlatSet<qint64> &usersToNotify);
-
-    StorageCache *m_storageCache;
-    Engine *m_engine;
 };
 
 } // namespace engine_impl

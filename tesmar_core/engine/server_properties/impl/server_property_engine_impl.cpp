@@ -26,13 +26,6 @@ Value storedValue(const ServerProperty &property, Value (ServerProperty::*conver
 
 } // namespace
 
-ServerPropertyEngineImpl::ServerPropertyEngineImpl(StorageCache *storageCache, Engine *engine)
-    : ServerPropertyEngine(engine)
-    , m_storageCache(storageCache)
-    , m_engine(engine)
-{
-}
-
 #define TESMAR_SERVER_PROPERTY_SETTER(Type, getter, setter, type, toValue, fromValue)              \
     void ServerPropertyEngineImpl::setter(const Type &value)                                       \
     {                                                                                              \

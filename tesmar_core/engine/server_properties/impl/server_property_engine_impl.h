@@ -1,21 +1,20 @@
 #pragma once
 
 #include "enums/server_property_type.h"
+#include "impl/entity_engine_base.h"
 #include "records/server_property.h"
 #include "server_properties/server_property_engine.h"
 
-class Engine;
 class EngineEvent;
-class StorageCache;
 
 namespace engine_impl {
 
-class ServerPropertyEngineImpl : public ServerPropertyEngine
+class ServerPropertyEngineImpl : public EntityEngineBase<ServerPropertyEngine>
 {
     Q_OBJECT
 
 public:
-    ServerPropertyEngineImpl(StorageCache *storageCache, Engine *engine);
+    using EntityEngineBase::EntityEngineBase;
 
 #define TESMAR_SERVER_PROPERTY_ENGINE_IMPL_OPERATIONS(Type, getter, setter, ...)                   \
     Type getter() override;                                                                        \
@@ -31,9 +30,6 @@ private:
     ServerProperty serverProperty(ServerPropertyType type);
     // Stores and announces the property unless the stored one equals it.
     void setServerProperty(const ServerProperty &serverProperty);
-
-    StorageCache *m_storageCache;
-    Engine *m_engine;
 };
 
 } // namespace engine_impl

@@ -22,13 +22,6 @@
 
 namespace engine_impl {
 
-TextMessageEngineImpl::TextMessageEngineImpl(StorageCache *storageCache, Engine *engine)
-    : TextMessageEngine(engine)
-    , m_storageCache(storageCache)
-    , m_engine(engine)
-{
-}
-
 qint64 TextMessageEngineImpl::nextTextMessageId()
 {
     return m_storageCache->textMessageDao()->nextTextMessageId();

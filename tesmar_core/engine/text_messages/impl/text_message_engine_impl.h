@@ -1,19 +1,18 @@
 #pragma once
 
+#include "impl/entity_engine_base.h"
 #include "text_messages/text_message_engine.h"
 
-class Engine;
 class EngineEvent;
-class StorageCache;
 
 namespace engine_impl {
 
-class TextMessageEngineImpl : public TextMessageEngine
+class TextMessageEngineImpl : public EntityEngineBase<TextMessageEngine>
 {
     Q_OBJECT
 
 public:
-    TextMessageEngineImpl(StorageCache *storageCache, Engine *engine);
+    using EntityEngineBase::EntityEngineBase;
 
     qint64 nextTextMessageId() override;
     void createTextMessage(const TextMessage &textMessage) override;
@@ -79,9 +78,6 @@ private:
     // that leads back to its own message ends.
     void deleteTextMessage(qint64 textMessageId, QList<qint64> &textMessageIdsBeingDeleted);
     void deleteEachTextMessage(const QList<qint64> &textMessageIds);
-
-    StorageCache *m_storageCache;
-    Engine *m_engine;
 };
 
 } // namespace engine_impl

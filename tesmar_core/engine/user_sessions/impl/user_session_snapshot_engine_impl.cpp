@@ -7,13 +7,6 @@
 
 namespace engine_impl {
 
-UserSessionSnapshotEngineImpl::UserSessionSnapshotEngineImpl(StorageCache *storageCache, Engine *engine)
-    : UserSessionSnapshotEngine(engine)
-    , m_storageCache(storageCache)
-    , m_engine(engine)
-{
-}
-
 QList<UserSessionSnapshot> UserSessionSnapshotEngineImpl::takeAllUserSessionSnapshots()
 {
     UserSessionSnapshotDao *dao = m_storageCache->userSessionSnapshotDao();

@@ -1,19 +1,18 @@
 #pragma once
 
+#include "impl/entity_engine_base.h"
 #include "user_sessions/user_session_snapshot_engine.h"
 
-class Engine;
 class EngineEvent;
-class StorageCache;
 
 namespace engine_impl {
 
-class UserSessionSnapshotEngineImpl : public UserSessionSnapshotEngine
+class UserSessionSnapshotEngineImpl : public EntityEngineBase<UserSessionSnapshotEngine>
 {
     Q_OBJECT
 
 public:
-    UserSessionSnapshotEngineImpl(StorageCache *storageCache, Engine *engine);
+    using EntityEngineBase::EntityEngineBase;
 
     QList<UserSessionSnapshot> takeAllUserSessionSnapshots() override;
     void replaceAllUserSessionSnapshots(const QList<UserSessionSnapshot> &snapshots) override;
@@ -23,10 +22,6 @@ public:
 signals:
     // Never emitted: snapshots are not announced.
     void engineEvent(const EngineEvent &engineEvent);
-
-private:
-    StorageCache *m_storageCache;
-    Engine *m_engine;
 };
 
 } // namespace engine_impl

@@ -27,13 +27,6 @@ constexpr int deferredDeletionDelayMillis = 1000;
 
 } // namespace
 
-UserEngineImpl::UserEngineImpl(StorageCache *storageCache, Engine *engine)
-    : UserEngine(engine)
-    , m_storageCache(storageCache)
-    , m_engine(engine)
-{
-}
-
 qint64 UserEngineImpl::generateUserId()
 {
     return m_storageCache->userDao()->nextUserId();

@@ -1,19 +1,18 @@
 #pragma once
 
+#include "impl/entity_engine_base.h"
 #include "users/user_engine.h"
 
-class Engine;
 class EngineEvent;
-class StorageCache;
 
 namespace engine_impl {
 
-class UserEngineImpl : public UserEngine
+class UserEngineImpl : public EntityEngineBase<UserEngine>
 {
     Q_OBJECT
 
 public:
-    UserEngineImpl(StorageCache *storageCache, Engine *engine);
+    using EntityEngineBase::EntityEngineBase;
 
     qint64 generateUserId() override;
     void createUser(const User &user) override;
@@ -35,9 +34,6 @@ private:
     // The deletion a status of DeletionInProgress asked for, unless the status was changed
     // since.
     void deleteUserIfStillDeletionInProgress(qint64 userId);
-
-    StorageCache *m_storageCache;
-    Engine *m_engine;
 };
 
 } // namespace engine_impl

@@ -43,13 +43,6 @@ QByteArray thumbnailOf(const QByteArray &imageData)
 
 } // namespace
 
-UserPictureEngineImpl::UserPictureEngineImpl(StorageCache *storageCache, Engine *engine)
-    : UserPictureEngine(engine)
-    , m_storageCache(storageCache)
-    , m_engine(engine)
-{
-}
-
 bool UserPictureEngineImpl::isUserStored(qint64 userId)
 {
     if (m_storageCache->userDao()->findUserByUserId(userId).isNull()) {

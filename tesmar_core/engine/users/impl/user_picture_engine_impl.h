@@ -1,21 +1,20 @@
 #pragma once
 
+#include "impl/entity_engine_base.h"
 #include "users/user_picture_engine.h"
 
 #include <QHash>
 
-class Engine;
 class EngineEvent;
-class StorageCache;
 
 namespace engine_impl {
 
-class UserPictureEngineImpl : public UserPictureEngine
+class UserPictureEngineImpl : public EntityEngineBase<UserPictureEngine>
 {
     Q_OBJECT
 
 public:
-    UserPictureEngineImpl(StorageCache *storageCache, Engine *engine);
+    using EntityEngineBase::EntityEngineBase;
 
     void setUserPicture(const UserPicture &userPicture) override;
     void setUserPictureImageData(qint64 userId, const QByteArray &imageData,
@@ -34,8 +33,6 @@ private:
     // Whether the user is stored; logs when not.
     bool isUserStored(qint64 userId);
 
-    StorageCache *m_storageCache;
-    Engine *m_engine;
     // User id to the thumbnail's JPEG bytes, empty when the user has no usable picture.
     QHash<qint64, QByteArray> m_thumbnailCache;
 };

@@ -48,6 +48,11 @@ StorageCacheImpl::StorageCacheImpl(std::unique_ptr<Storage> storage, QObject *pa
         std::make_unique<AttachmentDownloadTaskCache>(m_storage->attachmentDownloadTaskDao());
     m_localDataItemCache = std::make_unique<LocalDataItemCache>(m_storage->localDataItemDao());
     m_serverPropertyCache = std::make_unique<ServerPropertyCache>(m_storage->serverPropertyDao());
+    setDaos({m_userCache.get(), m_userPictureCache.get(), m_roomCache.get(),
+             m_userToRoomRelationCache.get(), m_textMessageCache.get(), m_attachmentCache.get(),
+             m_attachmentUploadTaskCache.get(), m_attachmentDownloadTaskCache.get(),
+             m_localDataItemCache.get(), m_serverPropertyCache.get(),
+             m_storage->userSessionSnapshotDao()});
     // Unread summaries follow the memberships of their users.
     m_userToRoomRelationCache->setRelationWrittenHandler(
         [this](qint64 userId) { m_textMessageCache->onUserToRoomRelationChanged(userId); });
@@ -75,61 +80,6 @@ StorageCacheImpl::~StorageCacheImpl()
         qCritical() << "Can't save StorageCacheImpl:" << exception.toString();
     }
     releaseCachesAndStorage();
-}
-
-UserDao *StorageCacheImpl::userDao()
-{
-    return m_userCache.get();
-}
-
-UserPictureDao *StorageCacheImpl::userPictureDao()
-{
-    return m_userPictureCache.get();
-}
-
-RoomDao *StorageCacheImpl::roomDao()
-{
-    return m_roomCache.get();
-}
-
-UserToRoomRelationDao *StorageCacheImpl::userToRoomRelationDao()
-{
-    return m_userToRoomRelationCache.get();
-}
-
-TextMessageDao *StorageCacheImpl::textMessageDao()
-{
-    return m_textMessageCache.get();
-}
-
-AttachmentDao *StorageCacheImpl::attachmentDao()
-{
-    return m_attachmentCache.get();
-}
-
-AttachmentUploadTaskDao *StorageCacheImpl::attachmentUploadTaskDao()
-{
-    return m_attachmentUploadTaskCache.get();
-}
-
-AttachmentDownloadTaskDao *StorageCacheImpl::attachmentDownloadTaskDao()
-{
-    return m_attachmentDownloadTaskCache.get();
-}
-
-LocalDataItemDao *StorageCacheImpl::localDataItemDao()
-{
-    return m_localDataItemCache.get();
-}
-
-ServerPropertyDao *StorageCacheImpl::serverPropertyDao()
-{
-    return m_serverPropertyCache.get();
-}
-
-UserSessionSnapshotDao *StorageCacheImpl::userSessionSnapshotDao()
-{
-    return m_storage->userSessionSnapshotDao();
 }
 
 const QString &StorageCacheImpl::databaseFilePathName()
@@ -234,6 +184,7 @@ void StorageCacheImpl::releaseCachesAndStorage()
 {
     // The store's last COMMIT may still report a rollback: nothing is left to clear then.
     m_storage->setTransactionRolledBackHandler(nullptr);
+    setDaos({});
     m_userCache.reset();
     m_userPictureCache.reset();
     m_roomCache.reset();

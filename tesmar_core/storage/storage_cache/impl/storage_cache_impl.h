@@ -27,17 +27,6 @@ public:
     // Saves the snapshot, then deletes the caches and the store; never raises.
     ~StorageCacheImpl() override;
 
-    UserDao *userDao() override;
-    UserPictureDao *userPictureDao() override;
-    RoomDao *roomDao() override;
-    UserToRoomRelationDao *userToRoomRelationDao() override;
-    TextMessageDao *textMessageDao() override;
-    AttachmentDao *attachmentDao() override;
-    AttachmentUploadTaskDao *attachmentUploadTaskDao() override;
-    AttachmentDownloadTaskDao *attachmentDownloadTaskDao() override;
-    LocalDataItemDao *localDataItemDao() override;
-    ServerPropertyDao *serverPropertyDao() override;
-    UserSessionSnapshotDao *userSessionSnapshotDao() override;
     const QString &databaseFilePathName() override;
 
     void clear() override;

@@ -1,7 +1,7 @@
 #include "derived/impl/discussion_chart_cache.h"
 
 #include "dao/text_message_dao.h"
-#include "values/arg_list.h"
+#include "derived/impl/storage_cache_util.h"
 #include "values/arg_reader.h"
 
 #include <QDebug>
@@ -57,12 +57,8 @@ void DiscussionChartCache::onDeleted(const TextMessage &textMessage)
 
 QByteArray DiscussionChartCache::toByteArray() const
 {
-    ArgList list;
-    for (auto it = m_entries.cbegin(); it != m_entries.cend(); ++it) {
-        list.appendInt64(it.key());
-        list.appendByteArray(it.value().toByteArray());
-    }
-    return list.toByteArray();
+    return StorageCacheUtil::pairsToByteArray(
+        m_entries, [](const DiscussionChart &chart) { return chart.toByteArray(); });
 }
 
 bool DiscussionChartCache::fromByteArray(const QByteArray &bytes)

@@ -1,6 +1,5 @@
 #include "derived/impl/storage_cache_util.h"
 
-#include "values/arg_list.h"
 #include "values/arg_reader.h"
 
 #include <QDebug>
@@ -8,17 +7,6 @@
 namespace storage_cache_impl {
 
 namespace {
-
-template <typename Value, typename Encode>
-QByteArray pairsToByteArray(const QHash<qint64, Value> &hash, Encode encode)
-{
-    ArgList list;
-    for (auto it = hash.cbegin(); it != hash.cend(); ++it) {
-        list.appendInt64(it.key());
-        list.appendByteArray(encode(it.value()));
-    }
-    return list.toByteArray();
-}
 
 // Decode turns a value's bytes into a Value and returns false when it cannot.
 template <typename Value, typename Decode>

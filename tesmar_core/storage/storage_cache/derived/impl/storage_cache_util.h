@@ -1,5 +1,7 @@
 #pragma once
 
+#include "values/arg_list.h"
+
 #include <QByteArray>
 #include <QHash>
 #include <QtGlobal>
@@ -23,6 +25,18 @@ public:
     // bytes without any readable pair give an empty hash. A repeated key keeps its last value.
     static bool fromByteArray(const QByteArray &bytes, NestedHash *hash);
     static bool fromByteArray(const QByteArray &bytes, FlatHash *hash);
+
+    // Per entry: Int64 key, ByteArray of encode(value).
+    template <typename Value, typename Encode>
+    static QByteArray pairsToByteArray(const QHash<qint64, Value> &hash, Encode encode)
+    {
+        ArgList list;
+        for (auto it = hash.cbegin(); it != hash.cend(); ++it) {
+            list.appendInt64(it.key());
+            list.appendByteArray(encode(it.value()));
+        }
+        return list.toByteArray();
+    }
 };
 
 } // namespace storage_cache_impl

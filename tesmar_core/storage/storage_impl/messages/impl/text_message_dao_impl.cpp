@@ -33,14 +33,21 @@ TextMessageSet readDescendingPage(QSqlQuery &query, ReadRow readRow, const Sourc
     return TextMessageSet(textMessages);
 }
 
-// The previous and next pages take the boundary id first.
-void bindPageOfParent(QSqlQuery &query, qint64 boundaryTextMessageId, qint64 roomId,
-                      qint64 parentTextMessageId, int limit)
+enum class PageOrder { Ascending, Descending };
+
+// A page of at most limit rows, the values bound first and the limit last; the rows come in
+// ascending order either way. SQLite reads a negative LIMIT as no limit at all, so a limit
+// below 1 gives an empty set without a query.
+template <typename ReadRow, typename... Values>
+TextMessageSet selectPage(DaoImplNeeds *needs, SqlLiteral sql, const SourcePosition &position,
+                          PageOrder order, ReadRow readRow, int limit, const Values &...values)
 {
-    query.bindValue(0, boundaryTextMessageId);
-    query.bindValue(1, roomId);
-    query.bindValue(2, parentTextMessageId);
-    query.bindValue(3, limit);
+    if (limit < 1)
+        return TextMessageSet();
+    QSqlQuery &query = execPrepared(needs, sql, position, values..., limit);
+    if (order == PageOrder::Descending)
+        return readDescendingPage(query, readRow, position);
+    return readRecords<TextMessageSet>(query, readRow, position);
 }
 
 // The read timestamps of a PROPERTIES blob have no entry for the user.
@@ -277,15 +284,11 @@ TextMessageSet TextMessageDaoImpl::selectLatestTextMessagesInRoom(qint64 roomId,
                                                                   qint64 afterTextMessageId,
                                                                   int limit)
 {
-    // SQLite reads a negative LIMIT as no limit at all.
-    if (limit < 1)
-        return TextMessageSet();
-    QSqlQuery &query =
-        execPrepared(m_needs,
-                     "SELECT * FROM TEXT_MESSAGE WHERE ROOM_ID = ? AND TEXT_MESSAGE_ID "
-                     "> ? ORDER BY TEXT_MESSAGE_ID DESC LIMIT ?",
-                     STORAGE_HERE, roomId, afterTextMessageId, limit);
-    return readDescendingPage(query, rowToTextMessage, STORAGE_HERE);
+    return selectPage(m_needs,
+                      "SELECT * FROM TEXT_MESSAGE WHERE ROOM_ID = ? AND TEXT_MESSAGE_ID "
+                      "> ? ORDER BY TEXT_MESSAGE_ID DESC LIMIT ?",
+                      STORAGE_HERE, PageOrder::Descending, rowToTextMessage, limit, roomId,
+                      afterTextMessageId);
 }
 
 TextMessageSet TextMessageDaoImpl::selectPreviousTextMessagesInRoom(qint64 roomId,
@@ -293,14 +296,11 @@ TextMessageSet TextMessageDaoImpl::selectPreviousTextMessagesInRoom(qint64 roomI
                                                                     qint64 beforeTextMessageId,
                                                                     int limit)
 {
-    if (limit < 1)
-        return TextMessageSet();
-    QSqlQuery *query = m_needs->preparedQuery(
-        "SELECT * FROM TEXT_MESSAGE WHERE TEXT_MESSAGE_ID < ? AND ROOM_ID = ? AND "
-        "PARENT_TEXT_MESSAGE_ID = ? ORDER BY TEXT_MESSAGE_ID DESC LIMIT ?");
-    bindPageOfParent(*query, beforeTextMessageId, roomId, parentTextMessageId, limit);
-    executeQuery(*query, STORAGE_HERE);
-    return readDescendingPage(*query, rowToTextMessage, STORAGE_HERE);
+    return selectPage(m_needs,
+                      "SELECT * FROM TEXT_MESSAGE WHERE TEXT_MESSAGE_ID < ? AND ROOM_ID = ? AND "
+                      "PARENT_TEXT_MESSAGE_ID = ? ORDER BY TEXT_MESSAGE_ID DESC LIMIT ?",
+                      STORAGE_HERE, PageOrder::Descending, rowToTextMessage, limit,
+                      beforeTextMessageId, roomId, parentTextMessageId);
 }
 
 TextMessageSet TextMessageDaoImpl::selectNextTextMessagesInRoom(qint64 roomId,
@@ -308,14 +308,11 @@ TextMessageSet TextMessageDaoImpl::selectNextTextMessagesInRoom(qint64 roomId,
                                                                 qint64 afterTextMessageId,
                                                                 int limit)
 {
-    if (limit < 1)
-        return TextMessageSet();
-    QSqlQuery *query = m_needs->preparedQuery(
-        "SELECT * FROM TEXT_MESSAGE WHERE TEXT_MESSAGE_ID > ? AND ROOM_ID = ? AND "
-        "PARENT_TEXT_MESSAGE_ID = ? ORDER BY TEXT_MESSAGE_ID ASC LIMIT ?");
-    bindPageOfParent(*query, afterTextMessageId, roomId, parentTextMessageId, limit);
-    executeQuery(*query, STORAGE_HERE);
-    return readRecords<TextMessageSet>(*query, rowToTextMessage, STORAGE_HERE);
+    return selectPage(m_needs,
+                      "SELECT * FROM TEXT_MESSAGE WHERE TEXT_MESSAGE_ID > ? AND ROOM_ID = ? AND "
+                      "PARENT_TEXT_MESSAGE_ID = ? ORDER BY TEXT_MESSAGE_ID ASC LIMIT ?",
+                      STORAGE_HERE, PageOrder::Ascending, rowToTextMessage, limit,
+                      afterTextMessageId, roomId, parentTextMessageId);
 }
 
 UnreadTextMessagesSummary TextMessageDaoImpl::unreadTextMessagesSummaryByUserId(qint64 userId)
