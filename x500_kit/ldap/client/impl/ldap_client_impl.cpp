@@ -25,6 +25,11 @@ LdapClient *createLdapClient(QObject *parent)
     return new ldap_impl::LDAPClientImpl(parent);
 }
 
+void setLdapConnectTimeoutMillis(int millis)
+{
+    ldap_impl::LDAPSocket::setConnectTimeoutMillis(millis);
+}
+
 namespace ldap_impl {
 
 namespace {
@@ -112,7 +117,7 @@ LdapSearchResults *LDAPClientImpl::search(const LdapSearchParameters &parameters
         return nullptr;
     const qint32 messageId = takeMessageId();
     write(LDAPMessageSearchRequest(messageId, parameters));
-    return new LDAPSearchResultsImpl(this, messageId, parameters);
+    return track<LDAPSearchResultsImpl>(messageId, parameters);
 }
 
 LdapOperationResult *LDAPClientImpl::add(const QString &entryDN,
@@ -126,7 +131,7 @@ LdapOperationResult *LDAPClientImpl::add(const QString &entryDN,
     }
     const qint32 messageId = takeMessageId();
     write(LDAPMessageAddRequest(messageId, entryDN, attributes));
-    return new LDAPOperationResultImpl(this, messageId);
+    return track<LDAPOperationResultImpl>(messageId);
 }
 
 LdapOperationResult *LDAPClientImpl::deleteEntry(const QString &entryDN)
@@ -135,7 +140,7 @@ LdapOperationResult *LDAPClientImpl::deleteEntry(const QString &entryDN)
         return nullptr;
     const qint32 messageId = takeMessageId();
     write(LDAPMessageDeleteRequest(messageId, entryDN));
-    return new LDAPOperationResultImpl(this, messageId);
+    return track<LDAPOperationResultImpl>(messageId);
 }
 
 LdapOperationResult *LDAPClientImpl::compare(const QString &entryDN,
@@ -146,7 +151,7 @@ LdapOperationResult *LDAPClientImpl::compare(const QString &entryDN,
         return nullptr;
     const qint32 messageId = takeMessageId();
     write(LDAPMessageCompareRequest(messageId, entryDN, attributeDescription, assertionValue));
-    return new LDAPOperationResultImpl(this, messageId);
+    return track<LDAPOperationResultImpl>(messageId);
 }
 
 LdapOperationResult *LDAPClientImpl::modifyDN(const QString &entryDN, const QString &newRDN,
@@ -156,7 +161,7 @@ LdapOperationResult *LDAPClientImpl::modifyDN(const QString &entryDN, const QStr
         return nullptr;
     const qint32 messageId = takeMessageId();
     write(LDAPMessageModifyDNRequest(messageId, entryDN, newRDN, deleteOldRDN, newSuperiorDN));
-    return new LDAPOperationResultImpl(this, messageId);
+    return track<LDAPOperationResultImpl>(messageId);
 }
 
 LdapOperationResult *LDAPClientImpl::modify(const QString &objectDN,
@@ -170,7 +175,18 @@ LdapOperationResult *LDAPClientImpl::modify(const QString &objectDN,
     }
     const qint32 messageId = takeMessageId();
     write(LDAPMessageModifyRequest(messageId, objectDN, options));
-    return new LDAPOperationResultImpl(this, messageId);
+    return track<LDAPOperationResultImpl>(messageId);
+}
+
+template <typename Result, typename... ResultArgs>
+Result *LDAPClientImpl::track(qint32 messageId, const ResultArgs &...args)
+{
+    auto *result = new Result(this, this, messageId, args...);
+    QObject::connect(this, &LdapClient::stateChanged, result,
+                     [this, result] { result->onClientStateChanged(state()); });
+    QObject::connect(this, &LDAPClientImpl::newLDAPMessage, result,
+                     [result](const LDAPMessage &message) { result->onNewLDAPMessage(message); });
+    return result;
 }
 
 void LDAPClientImpl::setState(LdapClientState state)
