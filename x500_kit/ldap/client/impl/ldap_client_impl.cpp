@@ -8,6 +8,7 @@
 #include "messages/impl/ldap_message_bind_request.h"
 #include "messages/impl/ldap_message_bind_response.h"
 #include "messages/impl/ldap_message_compare_request.h"
+#include "messages/impl/ldap_message_decoder.h"
 #include "messages/impl/ldap_message_delete_request.h"
 #include "messages/impl/ldap_message_modify_dn_request.h"
 #include "messages/impl/ldap_message_modify_request.h"
@@ -255,7 +256,7 @@ void LDAPClientImpl::onSocketReadyRead()
     // Whatever the message, the next one may already be buffered.
     QTimer::singleShot(0, this, &LDAPClientImpl::onSocketReadyRead);
     const std::unique_ptr<LDAPMessage> message(
-        LDAPMessage::createFromByteArray(envelope.contents()));
+        LDAPMessageDecoder::createFromByteArray(envelope.contents()));
     if (message)
         emit newLDAPMessage(*message);
 }
