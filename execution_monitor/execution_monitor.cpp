@@ -1,6 +1,6 @@
 #include "execution_monitor.h"
 
-#include "impl/posix_execution_monitor_impl.h"
+#include "impl/execution_monitor_impl.h"
 
 #include <QDebug>
 #include <QThread>
@@ -15,7 +15,7 @@ namespace {
 
 // Owns a thread's monitor until the thread ends.
 struct MonitorHolder {
-    std::unique_ptr<execution_monitor_impl::PosixExecutionMonitorImpl> monitor;
+    std::unique_ptr<execution_monitor_impl::ExecutionMonitorImpl> monitor;
 };
 
 QThreadStorage<MonitorHolder *> &monitorHolders()
@@ -53,7 +53,7 @@ int ExecutionMonitor::execute(const std::function<void()> &work)
     QThreadStorage<MonitorHolder *> &holders = monitorHolders();
     if (!holders.hasLocalData()) {
         auto *holder = new MonitorHolder;
-        holder->monitor = std::make_unique<execution_monitor_impl::PosixExecutionMonitorImpl>();
+        holder->monitor = execution_monitor_impl::ExecutionMonitorImpl::createForCurrentThread();
         holders.setLocalData(holder);
     }
     try {

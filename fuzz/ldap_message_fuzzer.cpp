@@ -4,6 +4,7 @@
 #include "fuzz_support.h"
 #include "messages/impl/ldap_envelope.h"
 #include "messages/impl/ldap_message.h"
+#include "messages/impl/ldap_message_decoder.h"
 #include "messages/impl/ldap_message_result_response.h"
 #include "messages/impl/ldap_message_search_result_entry.h"
 
@@ -45,7 +46,7 @@ static void readList(const Asn1ArgList &list, int depth)
 
 static void readMessage(const QByteArray &contents)
 {
-    const std::unique_ptr<LDAPMessage> message(LDAPMessage::createFromByteArray(contents));
+    const std::unique_ptr<LDAPMessage> message(LDAPMessageDecoder::createFromByteArray(contents));
     if (!message)
         return;
     if (message->isNull() != (message->protocolOp() == -1))

@@ -4,6 +4,7 @@
 #include <QtGlobal>
 
 #include <functional>
+#include <memory>
 
 namespace execution_monitor_impl {
 
@@ -13,6 +14,10 @@ class ExecutionMonitorImpl
 {
 public:
     virtual ~ExecutionMonitorImpl();
+
+    // A new monitor of this platform that becomes the calling thread's current monitor; defined
+    // beside the platform's monitor class.
+    static std::unique_ptr<ExecutionMonitorImpl> createForCurrentThread();
 
     // Builds the crash text from the description and the machine context of the faulting
     // thread (or null), delivers it to the crash callback and ends the process.

@@ -1,6 +1,5 @@
 #include "impl/posix_signal_handler.h"
 
-#include "impl/execution_monitor_impl.h"
 #include "impl/symbol_resolver.h"
 #include "impl/thread_exception_state.h"
 
@@ -14,6 +13,9 @@ namespace execution_monitor_impl {
 namespace {
 
 constexpr int kFaultSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGTRAP};
+
+// Set once, before the handlers are installed.
+PosixSignalHandler::FaultCallback g_onFault = nullptr;
 
 // One fault that a signal reports, with its exception code and the text of the crash report.
 struct Fault {
@@ -103,11 +105,12 @@ void translateSignal(int signalNumber, siginfo_t *info, void *context)
         signalNumber == SIGSEGV && state->isStackLimitAddress(quintptr(info->si_addr));
     const quint32 code =
         PosixSignalHandler::exceptionCode(signalNumber, info->si_code, atStackLimit);
-    ExecutionMonitorImpl::onUnhandledException(exceptionCodeText(code), context);
+    g_onFault(exceptionCodeText(code), context);
 }
 
-void installHandlers()
+void installHandlers(PosixSignalHandler::FaultCallback onFault)
 {
+    g_onFault = onFault;
     // Loads the unwinder now, not inside a crash.
     SymbolResolver::instance();
     struct sigaction action = {};
@@ -123,10 +126,10 @@ void installHandlers()
 
 } // namespace
 
-void PosixSignalHandler::install()
+void PosixSignalHandler::install(FaultCallback onFault)
 {
     static std::once_flag installed;
-    std::call_once(installed, &installHandlers);
+    std::call_once(installed, &installHandlers, onFault);
 }
 
 quint32 PosixSignalHandler::exceptionCode(int signalNumber, int signalCode, bool atStackLimit)

@@ -13,8 +13,12 @@ class PosixSignalHandler
 public:
     PosixSignalHandler() = delete;
 
-    // Installs the handlers once per process; later calls do nothing.
-    static void install();
+    // Called on the faulting thread with the fault's description and machine context.
+    using FaultCallback = void (*)(const QString &description, void *context);
+
+    // Installs the handlers once per process, with the callback of a fault on a thread with a
+    // current monitor; later calls do nothing.
+    static void install(FaultCallback onFault);
 
     // The exception code of a fault signal from its number and si_code; a segmentation fault at
     // the thread's stack limit is a stack overflow. 0 for signals outside the fault table.

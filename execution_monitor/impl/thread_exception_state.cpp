@@ -1,7 +1,5 @@
 #include "impl/thread_exception_state.h"
 
-#include "impl/posix_signal_handler.h"
-
 #include <QThreadStorage>
 
 #include <sys/mman.h>
@@ -78,7 +76,6 @@ ThreadExceptionState *ThreadExceptionState::forCurrentThread()
 {
     if (t_state)
         return t_state;
-    PosixSignalHandler::install();
     auto *state = new ThreadExceptionState;
     threadStates().setLocalData(state);
     t_state = state;

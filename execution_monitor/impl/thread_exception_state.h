@@ -19,8 +19,7 @@ public:
     ThreadExceptionState(const ThreadExceptionState &) = delete;
     ThreadExceptionState &operator=(const ThreadExceptionState &) = delete;
 
-    // The calling thread's state, created on first use; creating the first one installs the
-    // process's fault signal handlers.
+    // The calling thread's state, created on first use.
     static ThreadExceptionState *forCurrentThread();
     // The calling thread's state, or null when it has none; usable inside a signal handler.
     static ThreadExceptionState *existing();

@@ -1,6 +1,6 @@
 #include "impl/cpu_use_info_worker.h"
 
-#include "impl/worker_state.h"
+#include "impl/worker_thread.h"
 
 #include <QCoreApplication>
 #include <QDebug>

@@ -3,17 +3,10 @@
 #include <QObject>
 #include <QTimer>
 
-#include <functional>
-
-class QThread;
-
 namespace system_info_kit_impl {
 
 class CpuUseInfoWorker;
 class DiskUseInfoWorker;
-
-constexpr int SAMPLE_INTERVAL_MSEC = 1000;
-constexpr int STOP_WAIT_MSEC = 2000;
 
 // Runs the worker's thread exactly while some monitor listens to it. A disk
 // worker that nobody listens to any more is released.
@@ -29,12 +22,5 @@ template <typename Worker> void followMonitor(QObject *monitor, Worker *worker)
     });
     updateWorkerState(worker);
 }
-
-// Asks the thread to stop and waits for it; the sampling loop notices the
-// request between samples and while it sleeps.
-void stopWorkerThread(QThread *thread);
-
-// The body of a worker thread: takes a sample once a second until asked to stop.
-void runSamplingLoop(QThread *thread, const std::function<void()> &takeSample);
 
 } // namespace system_info_kit_impl

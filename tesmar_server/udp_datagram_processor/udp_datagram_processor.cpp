@@ -10,8 +10,8 @@ using udp_datagram_processor_impl::UdpDatagramProcessorThread;
 
 UdpDatagramProcessor::UdpDatagramProcessor(QObject *parent)
     : QObject(parent)
-    , m_thread(new UdpDatagramProcessorThread(parent))
-    , m_impl(m_thread->udpDatagramProcessorImpl())
+    , m_impl(new UdpDatagramProcessorImpl)
+    , m_thread(new UdpDatagramProcessorThread(m_impl, parent))
 {
     connect(m_impl, &UdpDatagramProcessorImpl::udpListenerRestarted, this,
             &UdpDatagramProcessor::udpListenerRestarted);

@@ -50,6 +50,6 @@ private:
     // Queues the call of the relay's method with copies of the arguments.
     template <typename Method, typename... Args> void post(Method method, const Args &...args);
 
-    QPointer<udp_datagram_processor_impl::UdpDatagramProcessorThread> m_thread;
     udp_datagram_processor_impl::UdpDatagramProcessorImpl *m_impl;
+    QPointer<udp_datagram_processor_impl::UdpDatagramProcessorThread> m_thread;
 };

@@ -3,7 +3,7 @@
 #include "timers/green_timer_context.h"
 
 GreenTimer::GreenTimer(QObject *parent)
-    : QObject(parent)
+    : DueTimer(parent)
 {
 }
 

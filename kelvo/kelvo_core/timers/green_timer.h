@@ -1,11 +1,11 @@
 #pragma once
 
-#include <QObject>
+#include "timers/due_timer.h"
 
 // A coarse timer: all green timers of a thread share one 50 ms tick of that
 // thread's GreenTimerContext, so a timer fires on a 50 ms grid, within about
 // half a tick of its nominal time. Created, used and destroyed in one thread.
-class GreenTimer : public QObject
+class GreenTimer : public DueTimer
 {
     Q_OBJECT
 
@@ -27,9 +27,7 @@ signals:
     void timeout();
 
 private:
-    friend class GreenTimerContext;
-    // Called by the context when the deadline has passed.
-    void onDue();
+    void onDue() override;
 
     qint64 m_interval = 0;
     bool m_singleShot = false;

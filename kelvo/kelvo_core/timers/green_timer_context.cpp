@@ -1,6 +1,6 @@
 #include "timers/green_timer_context.h"
 
-#include "timers/green_timer.h"
+#include "timers/due_timer.h"
 
 #include <QHash>
 #include <QMutex>
@@ -75,7 +75,7 @@ GreenTimerContext::~GreenTimerContext()
     }
 }
 
-void GreenTimerContext::start(GreenTimer *timer, qint64 interval)
+void GreenTimerContext::start(DueTimer *timer, qint64 interval)
 {
     remove(timer);
     QObject::disconnect(timer, &QObject::destroyed, this, &GreenTimerContext::onTimerDestroyed);
@@ -84,7 +84,7 @@ void GreenTimerContext::start(GreenTimer *timer, qint64 interval)
     QObject::connect(timer, &QObject::destroyed, this, &GreenTimerContext::onTimerDestroyed);
 }
 
-void GreenTimerContext::stop(GreenTimer *timer)
+void GreenTimerContext::stop(DueTimer *timer)
 {
     remove(timer);
     QObject::disconnect(timer, &QObject::destroyed, this, &GreenTimerContext::onTimerDestroyed);
@@ -101,7 +101,7 @@ void GreenTimerContext::remove(const QObject *timer)
     }
 }
 
-bool GreenTimerContext::isActive(const GreenTimer *timer) const
+bool GreenTimerContext::isActive(const DueTimer *timer) const
 {
     for (const auto &entry : m_deadlines) {
         if (entry.second == timer)
@@ -112,21 +112,21 @@ bool GreenTimerContext::isActive(const GreenTimer *timer) const
 
 void GreenTimerContext::onTimerDestroyed(QObject *timer)
 {
-    // Only the address is used: the timer is no longer a GreenTimer here.
+    // Only the address is used: the timer is no longer a DueTimer here.
     remove(timer);
 }
 
 void GreenTimerContext::onTimerTick()
 {
     const qint64 now = currentMillis();
-    QList<QPointer<GreenTimer>> dueList;
+    QList<QPointer<DueTimer>> dueList;
     while (!m_deadlines.empty() && m_deadlines.begin()->first < now) {
-        GreenTimer *timer = m_deadlines.begin()->second;
+        DueTimer *timer = m_deadlines.begin()->second;
         m_deadlines.erase(m_deadlines.begin());
         dueList.append(timer);
         m_due.insert(timer);
     }
-    for (const QPointer<GreenTimer> &timer : dueList) {
+    for (const QPointer<DueTimer> &timer : dueList) {
         if (timer.isNull() || !m_due.remove(timer.data()))
             continue;
         timer->onDue();

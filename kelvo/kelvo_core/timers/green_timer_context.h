@@ -6,7 +6,7 @@
 
 #include <map>
 
-class GreenTimer;
+class DueTimer;
 
 // The per-thread tick that drives every GreenTimer of its thread. Deadlines are
 // kept on the monotonic clock, so steps of the system clock do not move them.
@@ -22,10 +22,10 @@ public:
 
     ~GreenTimerContext() override;
 
-    void start(GreenTimer *timer, qint64 interval);
-    void stop(GreenTimer *timer);
+    void start(DueTimer *timer, qint64 interval);
+    void stop(DueTimer *timer);
     void remove(const QObject *timer);
-    bool isActive(const GreenTimer *timer) const;
+    bool isActive(const DueTimer *timer) const;
 
 private:
     GreenTimerContext();
@@ -33,7 +33,7 @@ private:
     void onTimerDestroyed(QObject *timer);
 
     // Among equal deadlines the entry inserted last comes first.
-    std::multimap<qint64, GreenTimer *> m_deadlines;
+    std::multimap<qint64, DueTimer *> m_deadlines;
     // Timers taken out by a running tick and not fired yet; leaving this set
     // (stop, restart, destruction) keeps a timer from firing in that tick.
     QSet<const QObject *> m_due;

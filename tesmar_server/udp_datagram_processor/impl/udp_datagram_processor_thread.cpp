@@ -1,15 +1,15 @@
 #include "impl/udp_datagram_processor_thread.h"
 
-#include "impl/udp_datagram_processor_impl.h"
 #include "util/string_util.h"
 
 #include <openssl/crypto.h>
 
 namespace udp_datagram_processor_impl {
 
-UdpDatagramProcessorThread::UdpDatagramProcessorThread(QObject *parent)
+UdpDatagramProcessorThread::UdpDatagramProcessorThread(QObject *udpDatagramProcessorImpl,
+                                                       QObject *parent)
     : MonitoredThread(parent)
-    , m_udpDatagramProcessorImpl(new UdpDatagramProcessorImpl)
+    , m_udpDatagramProcessorImpl(udpDatagramProcessorImpl)
 {
     setObjectName(StringUtil::fullClassNameFromFullMethodName(
         QStringLiteral("udp_datagram_processor_impl::UdpDatagramProcessorThread::"

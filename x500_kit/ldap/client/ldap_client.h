@@ -1,5 +1,6 @@
 #pragma once
 
+#include "client/ldap_client_state.h"
 #include "values/ldap_attribute.h"
 #include "values/ldap_modify_option.h"
 #include "values/ldap_search_parameters.h"
@@ -11,16 +12,6 @@
 
 class LdapOperationResult;
 class LdapSearchResults;
-
-enum class LdapClientState : qint32 {
-    Disconnected = 0,
-    // The socket is ready, no bind has succeeded.
-    Connected = 1,
-    Bound = 2,
-    BindFailed = 3,
-    // Final: a new client is needed.
-    SocketError = 4
-};
 
 // An asynchronous LDAP client over one connection, plain or TLS from the start. Progress
 // shows only through stateChanged() and the state read afterwards; calls made in the

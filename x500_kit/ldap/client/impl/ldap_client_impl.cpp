@@ -8,6 +8,7 @@
 #include "messages/impl/ldap_message_bind_request.h"
 #include "messages/impl/ldap_message_bind_response.h"
 #include "messages/impl/ldap_message_compare_request.h"
+#include "messages/impl/ldap_message_decoder.h"
 #include "messages/impl/ldap_message_delete_request.h"
 #include "messages/impl/ldap_message_modify_dn_request.h"
 #include "messages/impl/ldap_message_modify_request.h"
@@ -23,6 +24,11 @@
 LdapClient *createLdapClient(QObject *parent)
 {
     return new ldap_impl::LDAPClientImpl(parent);
+}
+
+void setLdapConnectTimeoutMillis(int millis)
+{
+    ldap_impl::LDAPSocket::setConnectTimeoutMillis(millis);
 }
 
 namespace ldap_impl {
@@ -112,7 +118,7 @@ LdapSearchResults *LDAPClientImpl::search(const LdapSearchParameters &parameters
         return nullptr;
     const qint32 messageId = takeMessageId();
     write(LDAPMessageSearchRequest(messageId, parameters));
-    return new LDAPSearchResultsImpl(this, messageId, parameters);
+    return track<LDAPSearchResultsImpl>(messageId, parameters);
 }
 
 LdapOperationResult *LDAPClientImpl::add(const QString &entryDN,
@@ -126,7 +132,7 @@ LdapOperationResult *LDAPClientImpl::add(const QString &entryDN,
     }
     const qint32 messageId = takeMessageId();
     write(LDAPMessageAddRequest(messageId, entryDN, attributes));
-    return new LDAPOperationResultImpl(this, messageId);
+    return track<LDAPOperationResultImpl>(messageId);
 }
 
 LdapOperationResult *LDAPClientImpl::deleteEntry(const QString &entryDN)
@@ -135,7 +141,7 @@ LdapOperationResult *LDAPClientImpl::deleteEntry(const QString &entryDN)
         return nullptr;
     const qint32 messageId = takeMessageId();
     write(LDAPMessageDeleteRequest(messageId, entryDN));
-    return new LDAPOperationResultImpl(this, messageId);
+    return track<LDAPOperationResultImpl>(messageId);
 }
 
 LdapOperationResult *LDAPClientImpl::compare(const QString &entryDN,
@@ -146,7 +152,7 @@ LdapOperationResult *LDAPClientImpl::compare(const QString &entryDN,
         return nullptr;
     const qint32 messageId = takeMessageId();
     write(LDAPMessageCompareRequest(messageId, entryDN, attributeDescription, assertionValue));
-    return new LDAPOperationResultImpl(this, messageId);
+    return track<LDAPOperationResultImpl>(messageId);
 }
 
 LdapOperationResult *LDAPClientImpl::modifyDN(const QString &entryDN, const QString &newRDN,
@@ -156,7 +162,7 @@ LdapOperationResult *LDAPClientImpl::modifyDN(const QString &entryDN, const QStr
         return nullptr;
     const qint32 messageId = takeMessageId();
     write(LDAPMessageModifyDNRequest(messageId, entryDN, newRDN, deleteOldRDN, newSuperiorDN));
-    return new LDAPOperationResultImpl(this, messageId);
+    return track<LDAPOperationResultImpl>(messageId);
 }
 
 LdapOperationResult *LDAPClientImpl::modify(const QString &objectDN,
@@ -170,7 +176,18 @@ LdapOperationResult *LDAPClientImpl::modify(const QString &objectDN,
     }
     const qint32 messageId = takeMessageId();
     write(LDAPMessageModifyRequest(messageId, objectDN, options));
-    return new LDAPOperationResultImpl(this, messageId);
+    return track<LDAPOperationResultImpl>(messageId);
+}
+
+template <typename Result, typename... ResultArgs>
+Result *LDAPClientImpl::track(qint32 messageId, const ResultArgs &...args)
+{
+    auto *result = new Result(this, this, messageId, args...);
+    QObject::connect(this, &LdapClient::stateChanged, result,
+                     [this, result] { result->onClientStateChanged(state()); });
+    QObject::connect(this, &LDAPClientImpl::newLDAPMessage, result,
+                     [result](const LDAPMessage &message) { result->onNewLDAPMessage(message); });
+    return result;
 }
 
 void LDAPClientImpl::setState(LdapClientState state)
@@ -239,7 +256,7 @@ void LDAPClientImpl::onSocketReadyRead()
     // Whatever the message, the next one may already be buffered.
     QTimer::singleShot(0, this, &LDAPClientImpl::onSocketReadyRead);
     const std::unique_ptr<LDAPMessage> message(
-        LDAPMessage::createFromByteArray(envelope.contents()));
+        LDAPMessageDecoder::createFromByteArray(envelope.contents()));
     if (message)
         emit newLDAPMessage(*message);
 }

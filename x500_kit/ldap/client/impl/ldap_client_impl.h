@@ -49,6 +49,9 @@ private slots:
 private:
     void setState(LdapClientState state);
     qint32 takeMessageId();
+    // The result object of the request with the id, following this client.
+    template <typename Result, typename... ResultArgs>
+    Result *track(qint32 messageId, const ResultArgs &...args);
     void write(const LDAPMessage &message);
     // SocketError for good: the socket's signals cut, the buffer emptied.
     void fail(bool closeConnection);

@@ -8,8 +8,8 @@ namespace ldap_impl {
 class LDAPOperationResultImpl : public LDAPRequestTracker<LdapOperationResult>
 {
 public:
-    LDAPOperationResultImpl(LDAPClientImpl *client, qint32 messageId)
-        : LDAPRequestTracker(client, messageId)
+    LDAPOperationResultImpl(LdapClient *client, QObject *parent, qint32 messageId)
+        : LDAPRequestTracker(client, parent, messageId)
     {
     }
 

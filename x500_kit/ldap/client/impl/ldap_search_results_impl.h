@@ -8,9 +8,9 @@ namespace ldap_impl {
 class LDAPSearchResultsImpl : public LDAPRequestTracker<LdapSearchResults>
 {
 public:
-    LDAPSearchResultsImpl(LDAPClientImpl *client, qint32 messageId,
+    LDAPSearchResultsImpl(LdapClient *client, QObject *parent, qint32 messageId,
                           const LdapSearchParameters &searchParameters)
-        : LDAPRequestTracker(client, messageId, searchParameters)
+        : LDAPRequestTracker(client, parent, messageId, searchParameters)
     {
     }
 

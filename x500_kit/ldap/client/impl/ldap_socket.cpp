@@ -1,7 +1,5 @@
 #include "client/impl/ldap_socket.h"
 
-#include "client/ldap_client.h"
-
 #include "ssl_error_text.h"
 
 #include <QDebug>
@@ -14,11 +12,6 @@ namespace {
 std::atomic<int> timeoutMillis{15000};
 
 } // namespace
-
-void setLdapConnectTimeoutMillis(int millis)
-{
-    timeoutMillis.store(millis);
-}
 
 namespace ldap_impl {
 
@@ -46,6 +39,11 @@ LDAPSocket::~LDAPSocket()
 int LDAPSocket::connectTimeoutMillis()
 {
     return timeoutMillis.load();
+}
+
+void LDAPSocket::setConnectTimeoutMillis(int millis)
+{
+    timeoutMillis.store(millis);
 }
 
 void LDAPSocket::onStateChanged(QAbstractSocket::SocketState state)

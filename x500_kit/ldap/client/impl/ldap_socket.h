@@ -18,6 +18,7 @@ public:
 
     // Read when a socket is created; see setLdapConnectTimeoutMillis.
     static int connectTimeoutMillis();
+    static void setConnectTimeoutMillis(int millis);
 
     // Also reached through connectToHostEncrypted.
     void connectToHost(const QString &hostName, quint16 port, OpenMode openMode = ReadWrite,

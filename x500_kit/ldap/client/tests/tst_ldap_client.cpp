@@ -6,6 +6,7 @@
 #include "messages/impl/ldap_envelope.h"
 #include "messages/impl/ldap_message_bind_request.h"
 #include "messages/impl/ldap_message_bind_response.h"
+#include "messages/impl/ldap_message_decoder.h"
 #include "slapd_server.h"
 #include "tests/ldap_test_util.h"
 
@@ -259,7 +260,7 @@ private slots:
         QVERIFY2(lenient.start(), qPrintable(lenient.errorString()));
 
         const std::unique_ptr<ldap_impl::LDAPMessage> response(
-            ldap_impl::LDAPMessage::createFromByteArray(
+            ldap_impl::LDAPMessageDecoder::createFromByteArray(
                 bindReply(lenient.port(), lenient.rootDn(), QString())));
         QVERIFY(response);
         QCOMPARE(static_cast<ldap_impl::LDAPMessageBindResponse &>(*response).result().code(),

@@ -1,14 +1,6 @@
 #include "messages/impl/ldap_message.h"
 
 #include "asn1_length.h"
-#include "messages/impl/ldap_message_add_response.h"
-#include "messages/impl/ldap_message_bind_response.h"
-#include "messages/impl/ldap_message_compare_response.h"
-#include "messages/impl/ldap_message_delete_response.h"
-#include "messages/impl/ldap_message_modify_dn_response.h"
-#include "messages/impl/ldap_message_modify_response.h"
-#include "messages/impl/ldap_message_search_result_done.h"
-#include "messages/impl/ldap_message_search_result_entry.h"
 
 #include <QDebug>
 
@@ -46,7 +38,8 @@ QByteArray LDAPMessage::encode(const QByteArray &protocolOpContents) const
            Asn1Length(quint32(protocolOpContents.size())).toByteArray() + protocolOpContents;
 }
 
-std::unique_ptr<LDAPMessage> LDAPMessage::createFromByteArray(const QByteArray &bytes)
+std::unique_ptr<LDAPMessage> LDAPMessage::createFromByteArray(const QByteArray &bytes,
+                                                              ResponseFactory createResponse)
 {
     Asn1ArgList message;
     if (!Asn1ArgList::fromByteArray(bytes, &message))
@@ -66,26 +59,8 @@ std::unique_ptr<LDAPMessage> LDAPMessage::createFromByteArray(const QByteArray &
     if (!Asn1ArgList::fromByteArray(protocolOp, &args))
         return nullptr;
     if (tag.tagClass() == Asn1TagClass::Application) {
-        switch (tag.number()) {
-        case LDAPMessageBindResponse::ProtocolOp:
-            return std::make_unique<LDAPMessageBindResponse>(messageId, args);
-        case LDAPMessageSearchResultEntry::ProtocolOp:
-            return std::make_unique<LDAPMessageSearchResultEntry>(messageId, args);
-        case LDAPMessageSearchResultDone::ProtocolOp:
-            return std::make_unique<LDAPMessageSearchResultDone>(messageId, args);
-        case LDAPMessageModifyResponse::ProtocolOp:
-            return std::make_unique<LDAPMessageModifyResponse>(messageId, args);
-        case LDAPMessageAddResponse::ProtocolOp:
-            return std::make_unique<LDAPMessageAddResponse>(messageId, args);
-        case LDAPMessageDeleteResponse::ProtocolOp:
-            return std::make_unique<LDAPMessageDeleteResponse>(messageId, args);
-        case LDAPMessageModifyDNResponse::ProtocolOp:
-            return std::make_unique<LDAPMessageModifyDNResponse>(messageId, args);
-        case LDAPMessageCompareResponse::ProtocolOp:
-            return std::make_unique<LDAPMessageCompareResponse>(messageId, args);
-        default:
-            break;
-        }
+        if (std::unique_ptr<LDAPMessage> response = createResponse(tag.number(), messageId, args))
+            return response;
     }
     qCritical() << "Unhandled LDAPMessage:" << protocolOpElement;
     return nullptr;

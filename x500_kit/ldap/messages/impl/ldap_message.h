@@ -26,9 +26,14 @@ public:
     virtual Asn1Tag protocolOpTag() const;
     virtual Asn1ArgList protocolOpArgs() const = 0;
 
-    // Reads the contents of one received envelope: a response of its class, or nullptr for
-    // bytes that are no readable response.
-    static std::unique_ptr<LDAPMessage> createFromByteArray(const QByteArray &bytes);
+    // The response of an operation from its contents; nullptr for an operation without one.
+    using ResponseFactory = std::unique_ptr<LDAPMessage> (*)(quint32 protocolOp, qint32 messageId,
+                                                             const Asn1ArgList &args);
+
+    // Reads the contents of one received envelope: the response that the factory makes of its
+    // operation, or nullptr for bytes that are no readable response.
+    static std::unique_ptr<LDAPMessage> createFromByteArray(const QByteArray &bytes,
+                                                            ResponseFactory createResponse);
 
 protected:
     LDAPMessage(qint32 protocolOp, qint32 messageId);

@@ -4,6 +4,7 @@
 #include "messages/impl/ldap_message_add_request.h"
 #include "messages/impl/ldap_message_bind_request.h"
 #include "messages/impl/ldap_message_compare_request.h"
+#include "messages/impl/ldap_message_decoder.h"
 #include "messages/impl/ldap_message_delete_request.h"
 #include "messages/impl/ldap_message_modify_dn_request.h"
 #include "messages/impl/ldap_message_modify_request.h"
@@ -33,7 +34,7 @@ QByteArray envelopeBytes(const LDAPMessage &message)
 
 std::unique_ptr<LDAPMessage> read(const QByteArray &bytes)
 {
-    return std::unique_ptr<LDAPMessage>(LDAPMessage::createFromByteArray(bytes));
+    return std::unique_ptr<LDAPMessage>(LDAPMessageDecoder::createFromByteArray(bytes));
 }
 
 LdapSearchParameters limitedSearch(qint32 sizeLimit, qint32 timeLimit)
