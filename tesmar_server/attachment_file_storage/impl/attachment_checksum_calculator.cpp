@@ -3,7 +3,6 @@
 #include "attachments/attachment_engine.h"
 #include "engine.h"
 #include "file_hashing/file_hash_calculator.h"
-#include "impl/attachment_file_storage_impl.h"
 #include "impl/attachment_upload_progress_event_sender.h"
 #include "server/tesmar_server.h"
 
@@ -13,17 +12,18 @@
 namespace attachment_file_storage_impl {
 
 AttachmentChecksumCalculator::AttachmentChecksumCalculator(qint64 attachmentId,
-                                                           AttachmentFileStorageImpl *storage)
-    : QObject(storage)
+                                                           const QString &filePath,
+                                                           const AttachmentFileNeeds &needs)
+    : QObject(needs.checksumCalculatorOwner())
     , m_attachmentId(attachmentId)
-    , m_storage(storage)
+    , m_filePath(filePath)
+    , m_needs(needs)
 {
 }
 
 void AttachmentChecksumCalculator::start()
 {
-    auto *hasher = new FileHashCalculator(
-        QCryptographicHash::Sha1, m_storage->attachmentFilePathName(m_attachmentId), 0, -1, this);
+    auto *hasher = new FileHashCalculator(QCryptographicHash::Sha1, m_filePath, 0, -1, this);
     connect(hasher, &FileHashCalculator::progress, this,
             &AttachmentChecksumCalculator::onFileHashCalculatorProgress);
     connect(hasher, &FileHashCalculator::finished, this,
@@ -34,12 +34,12 @@ void AttachmentChecksumCalculator::start()
 void AttachmentChecksumCalculator::onFileHashCalculatorProgress(qint64 bytesDone, qint64)
 {
     const Attachment attachment =
-        m_storage->server()->engine()->attachmentEngine()->attachmentById(m_attachmentId);
+        m_needs.server()->engine()->attachmentEngine()->attachmentById(m_attachmentId);
     if (attachment.isNull()) {
         qCritical() << "Attachment not found by attachmentId=" << m_attachmentId;
         return;
     }
-    AttachmentUploadProgressEventSender::sendToRoom(m_storage->server(), attachment.roomId(),
+    AttachmentUploadProgressEventSender::sendToRoom(m_needs.server(), attachment.roomId(),
                                                     m_attachmentId, bytesDone);
 }
 
@@ -51,7 +51,7 @@ void AttachmentChecksumCalculator::onFileHashCalculatorFinished()
         return;
     }
     const auto finishLater = qScopeGuard([this] { deleteLater(); });
-    AttachmentEngine *attachments = m_storage->server()->engine()->attachmentEngine();
+    AttachmentEngine *attachments = m_needs.server()->engine()->attachmentEngine();
     const Attachment attachment = attachments->attachmentById(m_attachmentId);
     if (attachment.isNull()) {
         qCritical() << "Attachment not found by attachmentId=" << m_attachmentId;
@@ -70,7 +70,7 @@ void AttachmentChecksumCalculator::onFileHashCalculatorFinished()
         QDebug line = qCritical().noquote();
         line << state.name() << ":";
         line.quote() << attachment.fileName();
-        line.noquote() << ":" << m_storage->attachmentFilePathName(m_attachmentId);
+        line.noquote() << ":" << m_filePath;
     }
 }
 

@@ -1,11 +1,12 @@
 #pragma once
 
+#include "impl/attachment_file_needs.h"
+
 #include <QObject>
+#include <QString>
 #include <QtGlobal>
 
 namespace attachment_file_storage_impl {
-
-class AttachmentFileStorageImpl;
 
 // Verifies a completed upload: the SHA-1 of the stored file against the checksum the client
 // declared decides between ready for download and mismatch. Hashing progress goes to the room.
@@ -15,7 +16,8 @@ class AttachmentChecksumCalculator : public QObject
     Q_OBJECT
 
 public:
-    AttachmentChecksumCalculator(qint64 attachmentId, AttachmentFileStorageImpl *storage);
+    AttachmentChecksumCalculator(qint64 attachmentId, const QString &filePath,
+                                 const AttachmentFileNeeds &needs);
 
     void start();
 
@@ -25,7 +27,8 @@ public slots:
 
 private:
     qint64 m_attachmentId;
-    AttachmentFileStorageImpl *m_storage;
+    QString m_filePath;
+    AttachmentFileNeeds m_needs;
 };
 
 } // namespace attachment_file_storage_impl

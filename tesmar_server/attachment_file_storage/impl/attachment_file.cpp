@@ -3,7 +3,6 @@
 #include "attachments/attachment_engine.h"
 #include "engine.h"
 #include "impl/attachment_checksum_calculator.h"
-#include "impl/attachment_file_storage_impl.h"
 #include "impl/attachment_upload_progress_event_sender.h"
 #include "server/tesmar_server.h"
 #include "timers/green_timer.h"
@@ -13,9 +12,9 @@
 namespace attachment_file_storage_impl {
 
 AttachmentFile::AttachmentFile(qint64 attachmentId, const QString &filePath,
-                               AttachmentFileStorageImpl *storage)
+                               const AttachmentFileNeeds &needs)
     : m_attachmentId(attachmentId)
-    , m_storage(storage)
+    , m_needs(needs)
     , m_file(filePath)
     , m_idleTimer(new GreenTimer(this))
 {
@@ -47,7 +46,7 @@ AppendAttachmentChunkError AttachmentFile::appendChunk(qint64 chunkOffset,
         return AppendAttachmentChunkError::FileWriteError;
 
     const qint64 newSize = m_file.size();
-    m_storage->uploadProgressEventSender()->onAttachmentChunkAppended(m_attachmentId, newSize);
+    m_needs.uploadProgressEventSender()->onAttachmentChunkAppended(m_attachmentId, newSize);
     if (newSize > fileSize) {
         m_file.close();
         emit deleteFromAttachmentFilePoolRequested(this);
@@ -61,9 +60,9 @@ AppendAttachmentChunkError AttachmentFile::appendChunk(qint64 chunkOffset,
 void AttachmentFile::completeUpload()
 {
     m_file.close();
-    m_storage->server()->engine()->attachmentEngine()->setAttachmentState(
+    m_needs.server()->engine()->attachmentEngine()->setAttachmentState(
         m_attachmentId, AttachmentState::ChecksumVerificationOnServerSideInProgress);
-    auto *calculator = new AttachmentChecksumCalculator(m_attachmentId, m_storage);
+    auto *calculator = new AttachmentChecksumCalculator(m_attachmentId, m_file.fileName(), m_needs);
     calculator->start();
     emit deleteFromAttachmentFilePoolRequested(this);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "impl/attachment_file_needs.h"
 #include "messages/attachment_transfer/append_attachment_chunk_error.h"
 
 #include <QByteArray>
@@ -11,8 +12,6 @@ class GreenTimer;
 
 namespace attachment_file_storage_impl {
 
-class AttachmentFileStorageImpl;
-
 // One attachment's file, kept open between the chunk operations of a burst; asks to be
 // dropped 5000 ms after its last operation.
 class AttachmentFile : public QObject
@@ -22,8 +21,7 @@ class AttachmentFile : public QObject
 public:
     static constexpr qint64 idleTimeoutMillis = 5000;
 
-    AttachmentFile(qint64 attachmentId, const QString &filePath,
-                   AttachmentFileStorageImpl *storage);
+    AttachmentFile(qint64 attachmentId, const QString &filePath, const AttachmentFileNeeds &needs);
     ~AttachmentFile() override;
 
     qint64 attachmentId() const { return m_attachmentId; }
@@ -40,7 +38,7 @@ private:
     void completeUpload();
 
     qint64 m_attachmentId;
-    AttachmentFileStorageImpl *m_storage;
+    AttachmentFileNeeds m_needs;
     QFile m_file;
     GreenTimer *m_idleTimer;
 };

@@ -1,15 +1,14 @@
 #include "impl/attachment_file_pool.h"
 
 #include "impl/attachment_file.h"
-#include "impl/attachment_file_storage_impl.h"
 
 #include <QDebug>
 
 namespace attachment_file_storage_impl {
 
-AttachmentFilePool::AttachmentFilePool(AttachmentFileStorageImpl *storage)
-    : QObject(storage)
-    , m_storage(storage)
+AttachmentFilePool::AttachmentFilePool(const AttachmentFileNeeds &needs, QObject *parent)
+    : QObject(parent)
+    , m_needs(needs)
 {
 }
 
@@ -20,7 +19,7 @@ AttachmentFile *AttachmentFilePool::attachmentFile(qint64 attachmentId, const QS
 {
     AttachmentFile *&file = m_attachmentFiles[attachmentId];
     if (file == nullptr) {
-        file = new AttachmentFile(attachmentId, filePath, m_storage);
+        file = new AttachmentFile(attachmentId, filePath, m_needs);
         file->setParent(this);
         connect(file, &AttachmentFile::deleteFromAttachmentFilePoolRequested, this,
                 &AttachmentFilePool::onDeleteFromAttachmentFilePoolRequested);

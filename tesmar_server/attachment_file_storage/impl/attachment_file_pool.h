@@ -1,5 +1,7 @@
 #pragma once
 
+#include "impl/attachment_file_needs.h"
+
 #include <QMap>
 #include <QObject>
 #include <QString>
@@ -8,7 +10,6 @@
 namespace attachment_file_storage_impl {
 
 class AttachmentFile;
-class AttachmentFileStorageImpl;
 
 // The attachment files in use, by attachment id; owns them. A child of the store.
 class AttachmentFilePool : public QObject
@@ -16,7 +17,7 @@ class AttachmentFilePool : public QObject
     Q_OBJECT
 
 public:
-    explicit AttachmentFilePool(AttachmentFileStorageImpl *storage);
+    AttachmentFilePool(const AttachmentFileNeeds &needs, QObject *parent);
     ~AttachmentFilePool() override;
 
     // Made and indexed on first use.
@@ -28,7 +29,7 @@ public slots:
     void onDeleteFromAttachmentFilePoolRequested(AttachmentFile *attachmentFile);
 
 private:
-    AttachmentFileStorageImpl *m_storage;
+    AttachmentFileNeeds m_needs;
     QMap<qint64, AttachmentFile *> m_attachmentFiles;
 };
 

@@ -45,10 +45,12 @@ void removeEmptyDirectories(const QString &filePath)
 
 AttachmentFileStorageImpl::AttachmentFileStorageImpl(TesmarServer *server)
     : m_server(server)
-    , m_attachmentFilePool(new AttachmentFilePool(this))
     , m_uploadProgressEventSender(new AttachmentUploadProgressEventSender(server, this))
+    , m_attachmentFilePool(new AttachmentFilePool(fileNeeds(), this))
 {
-    new EngineEventHandler(server->engine(), this);
+    auto *handler = new EngineEventHandler(server->engine(), this);
+    connect(handler, &EngineEventHandler::attachmentFileObsolete, this,
+            &AttachmentFileStorageImpl::deleteAttachmentFile);
 }
 
 QString AttachmentFileStorageImpl::attachmentFilePathName(qint64 attachmentId) const

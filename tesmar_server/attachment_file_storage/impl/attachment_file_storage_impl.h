@@ -1,6 +1,7 @@
 #pragma once
 
 #include "attachment_file_storage.h"
+#include "impl/attachment_file_needs.h"
 
 namespace attachment_file_storage_impl {
 
@@ -21,6 +22,8 @@ public:
     {
         return m_uploadProgressEventSender;
     }
+    // For its files and their checksum checks.
+    AttachmentFileNeeds fileNeeds() { return {m_server, m_uploadProgressEventSender, this}; }
 
     QString attachmentFilePathName(qint64 attachmentId) const override;
     bool deleteAttachmentFile(qint64 attachmentId) override;
@@ -40,8 +43,8 @@ private:
     bool writeFile(const QString &path, const QByteArray &data);
 
     TesmarServer *m_server;
-    AttachmentFilePool *m_attachmentFilePool;
     AttachmentUploadProgressEventSender *m_uploadProgressEventSender;
+    AttachmentFilePool *m_attachmentFilePool;
 };
 
 } // namespace attachment_file_storage_impl

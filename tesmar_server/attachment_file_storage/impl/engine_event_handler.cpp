@@ -1,6 +1,5 @@
 #include "impl/engine_event_handler.h"
 
-#include "attachment_file_storage.h"
 #include "engine.h"
 #include "events/attachment_deleted_engine_event.h"
 #include "events/chat_history_cleared_engine_event.h"
@@ -11,9 +10,8 @@
 
 namespace attachment_file_storage_impl {
 
-EngineEventHandler::EngineEventHandler(Engine *engine, AttachmentFileStorage *storage)
-    : QObject(storage)
-    , m_storage(storage)
+EngineEventHandler::EngineEventHandler(Engine *engine, QObject *parent)
+    : QObject(parent)
 {
     connect(engine, &Engine::engineEvent, this, &EngineEventHandler::onEngineEvent);
 }
@@ -24,22 +22,22 @@ void EngineEventHandler::onEngineEvent(const EngineEvent &event)
     case EngineEventType::UserDeleted:
         for (qint64 attachmentId :
              static_cast<const UserDeletedEngineEvent &>(event).deletedAttachmentIds()) {
-            m_storage->deleteAttachmentFile(attachmentId);
+            emit attachmentFileObsolete(attachmentId);
             qDebug() << "Attachment file deleted for attachmentId:" << attachmentId;
         }
         break;
     case EngineEventType::RoomDeleted:
         for (qint64 attachmentId :
              static_cast<const RoomDeletedEngineEvent &>(event).deletedAttachmentIds())
-            m_storage->deleteAttachmentFile(attachmentId);
+            emit attachmentFileObsolete(attachmentId);
         break;
     case EngineEventType::ChatHistoryCleared:
         for (qint64 attachmentId :
              static_cast<const ChatHistoryClearedEngineEvent &>(event).deletedAttachmentIds())
-            m_storage->deleteAttachmentFile(attachmentId);
+            emit attachmentFileObsolete(attachmentId);
         break;
     case EngineEventType::AttachmentDeleted:
-        m_storage->deleteAttachmentFile(
+        emit attachmentFileObsolete(
             static_cast<const AttachmentDeletedEngineEvent &>(event).attachmentId());
         break;
     default:

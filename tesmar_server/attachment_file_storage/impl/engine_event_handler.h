@@ -2,25 +2,24 @@
 
 #include <QObject>
 
-class AttachmentFileStorage;
 class Engine;
 class EngineEvent;
 
 namespace attachment_file_storage_impl {
 
-// Removes the files of attachments the engine deleted.
+// Asks for the files of attachments the engine deleted to be removed.
 class EngineEventHandler : public QObject
 {
     Q_OBJECT
 
 public:
-    EngineEventHandler(Engine *engine, AttachmentFileStorage *storage);
+    EngineEventHandler(Engine *engine, QObject *parent);
+
+signals:
+    void attachmentFileObsolete(qint64 attachmentId);
 
 public slots:
     void onEngineEvent(const EngineEvent &event);
-
-private:
-    AttachmentFileStorage *m_storage;
 };
 
 } // namespace attachment_file_storage_impl

@@ -109,8 +109,8 @@ private slots:
         if (isFileThere)
             QVERIFY(bed.storage()->writeAttachmentFile(id, "abc"));
         LogCapture capture;
-        QPointer<AttachmentChecksumCalculator> calculator =
-            new AttachmentChecksumCalculator(id, storageImpl(bed));
+        QPointer<AttachmentChecksumCalculator> calculator = new AttachmentChecksumCalculator(
+            id, bed.storage()->attachmentFilePathName(id), storageImpl(bed)->fileNeeds());
         calculator->start();
         QVERIFY(waitUntil([&] { return calculator.isNull(); }));
         QVERIFY2(capture.texts(QtCriticalMsg).contains(line),
