@@ -1,12 +1,6 @@
 #include "engine.h"
 
-#include "impl/engine_impl.h"
-#include "storage_cache.h"
-
-Engine *Engine::create(std::unique_ptr<StorageCache> storageCache, QObject *parent)
-{
-    return new engine_impl::EngineImpl(std::move(storageCache), parent);
-}
+// Engine::create is defined with the implementation (impl/engine_impl.cpp).
 
 Engine::Engine(QObject *parent)
     : QObject(parent)

@@ -13,6 +13,11 @@
 #include "users/impl/user_engine_impl.h"
 #include "users/impl/user_picture_engine_impl.h"
 
+Engine *Engine::create(std::unique_ptr<StorageCache> storageCache, QObject *parent)
+{
+    return new engine_impl::EngineImpl(std::move(storageCache), parent);
+}
+
 namespace engine_impl {
 
 template <typename EngineImplType> EngineImplType *EngineImpl::addEngine(EngineImplType *engine)

@@ -17,6 +17,11 @@
 #include <QDebug>
 #include <QStringList>
 
+StorageCache *StorageCache::create(std::unique_ptr<Storage> storage, QObject *parent)
+{
+    return new storage_cache_impl::StorageCacheImpl(std::move(storage), parent);
+}
+
 namespace storage_cache_impl {
 
 namespace {
