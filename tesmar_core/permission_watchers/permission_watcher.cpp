@@ -116,6 +116,28 @@ std::optional<Permission> PermissionWatcher::checkMembership(qint64 userId, qint
     return std::nullopt;
 }
 
+std::optional<Permission>
+PermissionWatcher::checkRequesterMembership(qint64 roomId, UserToRoomRelation *relation) const
+{
+    return checkMembership(m_requesterUserId, roomId, relation);
+}
+
+std::optional<Permission> PermissionWatcher::checkRoom(qint64 roomId, Room *room) const
+{
+    *room = roomById(roomId);
+    if (room->isNull())
+        return denied(roomNotFoundErrorText(roomId));
+    return std::nullopt;
+}
+
+std::optional<Permission> PermissionWatcher::checkActiveRequesterAndRoom(User *user, qint64 roomId,
+                                                                         Room *room) const
+{
+    if (std::optional<Permission> denial = checkActiveRequester(user))
+        return denial;
+    return checkRoom(roomId, room);
+}
+
 std::optional<Permission> PermissionWatcher::checkTextMessage(qint64 textMessageId,
                                                               TextMessage *textMessage) const
 {
@@ -132,6 +154,15 @@ std::optional<Permission> PermissionWatcher::checkAttachment(qint64 attachmentId
     if (attachment->isNull())
         return denied(attachmentNotFoundErrorText(attachmentId));
     return std::nullopt;
+}
+
+std::optional<Permission>
+PermissionWatcher::checkAttachmentAndTextMessage(qint64 attachmentId, Attachment *attachment,
+                                                 TextMessage *textMessage) const
+{
+    if (std::optional<Permission> denial = checkAttachment(attachmentId, attachment))
+        return denial;
+    return checkTextMessage(attachment->textMessageId(), textMessage);
 }
 
 std::optional<Permission>

@@ -32,14 +32,57 @@ public:
     // Recomputes on every event; a subclass may narrow that.
     virtual void onEngineEvent(const EngineEvent &engineEvent);
 
+    qint64 requesterUserId() const { return m_requesterUserId; }
+    Engine *engine() const { return m_engine; }
+
+    // The checks that the decisions share, open to the static decide functions of the watchers
+    // that run them on the watcher they are given.
+
     // An administrator whose status is Active.
     bool isRequesterActiveAdmin() const;
     bool isActiveAdmin(const User &user) const;
     // False, logged, when the requester is no member of the room.
     bool isRoomModerator(qint64 roomId) const;
 
-    qint64 requesterUserId() const { return m_requesterUserId; }
-    Engine *engine() const { return m_engine; }
+    User requester() const;
+    User userById(qint64 userId) const;
+    Room roomById(qint64 roomId) const;
+    UserToRoomRelation membership(qint64 userId, qint64 roomId) const;
+    RoomPermissions requesterRoomPermissions(qint64 roomId) const;
+
+    // Requester lookup and active status: the denial that ends the decision, or no value with
+    // the requester in *user.
+    std::optional<Permission>
+    checkActiveRequester(User *user,
+                         const QString &statusText = userStatusMustBeActiveText()) const;
+    // Membership of the user in the room: the denial that ends the decision, or no value with
+    // the membership in *relation.
+    std::optional<Permission> checkMembership(qint64 userId, qint64 roomId,
+                                              UserToRoomRelation *relation) const;
+    std::optional<Permission> checkRequesterMembership(qint64 roomId,
+                                                       UserToRoomRelation *relation) const;
+    std::optional<Permission> checkRoom(qint64 roomId, Room *room) const;
+    // Requester lookup, active status, then room lookup.
+    std::optional<Permission> checkActiveRequesterAndRoom(User *user, qint64 roomId,
+                                                          Room *room) const;
+    std::optional<Permission> checkTextMessage(qint64 textMessageId,
+                                               TextMessage *textMessage) const;
+    std::optional<Permission> checkAttachment(qint64 attachmentId, Attachment *attachment) const;
+    // Attachment lookup, then lookup of its text message.
+    std::optional<Permission> checkAttachmentAndTextMessage(qint64 attachmentId,
+                                                            Attachment *attachment,
+                                                            TextMessage *textMessage) const;
+
+    // Active administrators and the room's moderators granted; a requester who is no member of
+    // the room denied as for a missing message, anybody else but the author denied; no value
+    // for the author.
+    std::optional<Permission> textMessageOwnerDecision(const TextMessage &textMessage) const;
+
+    // The decision of a watcher of another class for the same requester, built for the moment.
+    template <typename Watcher, typename... Args> Permission nestedPermission(Args... args) const
+    {
+        return Watcher(args..., m_requesterUserId, m_engine, nullptr).permission();
+    }
 
 signals:
     void changed();
@@ -62,34 +105,6 @@ protected:
     }
     static QString userStatusMustBeActiveText();
     static QString notAttachmentOwnerText();
-
-    User requester() const;
-    User userById(qint64 userId) const;
-    Room roomById(qint64 roomId) const;
-    UserToRoomRelation membership(qint64 userId, qint64 roomId) const;
-    RoomPermissions requesterRoomPermissions(qint64 roomId) const;
-
-    // Requester lookup and active status: the denial that ends the decision, or no value with
-    // the requester in *user.
-    std::optional<Permission> checkActiveRequester(User *user, const QString &statusText) const;
-    // Membership of the user in the room: the denial that ends the decision, or no value with
-    // the membership in *relation.
-    std::optional<Permission> checkMembership(qint64 userId, qint64 roomId,
-                                              UserToRoomRelation *relation) const;
-    std::optional<Permission> checkTextMessage(qint64 textMessageId,
-                                               TextMessage *textMessage) const;
-    std::optional<Permission> checkAttachment(qint64 attachmentId, Attachment *attachment) const;
-
-    // Active administrators and the room's moderators granted; a requester who is no member of
-    // the room denied as for a missing message, anybody else but the author denied; no value
-    // for the author.
-    std::optional<Permission> textMessageOwnerDecision(const TextMessage &textMessage) const;
-
-    // The decision of a watcher of another class for the same requester, built for the moment.
-    template <typename Watcher, typename... Args> Permission nestedPermission(Args... args) const
-    {
-        return Watcher(args..., m_requesterUserId, m_engine, nullptr).permission();
-    }
 
 private:
     const qint64 m_requesterUserId;

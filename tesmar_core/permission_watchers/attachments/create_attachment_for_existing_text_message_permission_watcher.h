@@ -1,21 +1,17 @@
 #pragma once
 
-#include "permission_watcher.h"
+#include "targeted_permission_watcher.h"
 
 // Adding a file to a message: its author where he may edit it and attach files, the room's
 // moderators, active administrators.
-class CreateAttachmentForExistingTextMessagePermissionWatcher : public PermissionWatcher
+class CreateAttachmentForExistingTextMessagePermissionWatcher
+    : public TargetedPermissionWatcher<CreateAttachmentForExistingTextMessagePermissionWatcher,
+                                       qint64>
 {
     Q_OBJECT
 
 public:
-    CreateAttachmentForExistingTextMessagePermissionWatcher(qint64 textMessageId,
-                                                            qint64 requesterUserId, Engine *engine,
-                                                            QObject *parent);
+    using TargetedPermissionWatcher::TargetedPermissionWatcher;
 
-    PermissionWatcher *clone(QObject *parent) const override;
-    Permission determinePermission() const override;
-
-private:
-    const qint64 m_textMessageId;
+    static Permission decide(const PermissionWatcher &watcher, qint64 textMessageId);
 };

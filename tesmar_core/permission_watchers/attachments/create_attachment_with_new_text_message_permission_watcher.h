@@ -1,21 +1,16 @@
 #pragma once
 
-#include "permission_watcher.h"
+#include "targeted_permission_watcher.h"
 
 // Sending a file into a room with a new message.
-class CreateAttachmentWithNewTextMessagePermissionWatcher : public PermissionWatcher
+class CreateAttachmentWithNewTextMessagePermissionWatcher
+    : public TargetedPermissionWatcher<CreateAttachmentWithNewTextMessagePermissionWatcher, qint64,
+                                       bool>
 {
     Q_OBJECT
 
 public:
-    CreateAttachmentWithNewTextMessagePermissionWatcher(qint64 roomId, bool isInDiscussion,
-                                                        qint64 requesterUserId, Engine *engine,
-                                                        QObject *parent);
+    using TargetedPermissionWatcher::TargetedPermissionWatcher;
 
-    PermissionWatcher *clone(QObject *parent) const override;
-    Permission determinePermission() const override;
-
-private:
-    const qint64 m_roomId;
-    const bool m_isInDiscussion;
+    static Permission decide(const PermissionWatcher &watcher, qint64 roomId, bool isInDiscussion);
 };

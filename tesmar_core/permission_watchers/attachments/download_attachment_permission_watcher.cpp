@@ -1,13 +1,5 @@
 #include "attachments/download_attachment_permission_watcher.h"
 
-DownloadAttachmentPermissionWatcher::DownloadAttachmentPermissionWatcher(
-    const QList<qint64> &attachmentIds, qint64 requesterUserId, Engine *engine, QObject *parent)
-    : PermissionWatcher(requesterUserId, engine, parent)
-    , m_attachmentIds(attachmentIds)
-{
-    update();
-}
-
 DownloadAttachmentPermissionWatcher::DownloadAttachmentPermissionWatcher(qint64 attachmentId,
                                                                          qint64 requesterUserId,
                                                                          Engine *engine,
@@ -17,21 +9,16 @@ DownloadAttachmentPermissionWatcher::DownloadAttachmentPermissionWatcher(qint64 
 {
 }
 
-PermissionWatcher *DownloadAttachmentPermissionWatcher::clone(QObject *parent) const
+Permission DownloadAttachmentPermissionWatcher::decide(const PermissionWatcher &watcher,
+                                                       const QList<qint64> &attachmentIds)
 {
-    return new DownloadAttachmentPermissionWatcher(m_attachmentIds, requesterUserId(), engine(),
-                                                   parent);
-}
-
-Permission DownloadAttachmentPermissionWatcher::determinePermission() const
-{
-    for (qint64 attachmentId : m_attachmentIds) {
+    for (qint64 attachmentId : attachmentIds) {
         Attachment attachment;
-        if (std::optional<Permission> denial = checkAttachment(attachmentId, &attachment))
+        if (std::optional<Permission> denial = watcher.checkAttachment(attachmentId, &attachment))
             return *denial;
         UserToRoomRelation relation;
         if (std::optional<Permission> denial =
-                checkMembership(requesterUserId(), attachment.roomId(), &relation))
+                watcher.checkRequesterMembership(attachment.roomId(), &relation))
             return *denial;
     }
     return granted();

@@ -1,23 +1,19 @@
 #pragma once
 
-#include "permission_watcher.h"
+#include "targeted_permission_watcher.h"
 
 #include <QList>
 
 // Downloading attachments: each must exist in a room of the requester's.
-class DownloadAttachmentPermissionWatcher : public PermissionWatcher
+class DownloadAttachmentPermissionWatcher
+    : public TargetedPermissionWatcher<DownloadAttachmentPermissionWatcher, QList<qint64>>
 {
     Q_OBJECT
 
 public:
-    DownloadAttachmentPermissionWatcher(const QList<qint64> &attachmentIds, qint64 requesterUserId,
-                                        Engine *engine, QObject *parent);
+    using TargetedPermissionWatcher::TargetedPermissionWatcher;
     DownloadAttachmentPermissionWatcher(qint64 attachmentId, qint64 requesterUserId, Engine *engine,
                                         QObject *parent);
 
-    PermissionWatcher *clone(QObject *parent) const override;
-    Permission determinePermission() const override;
-
-private:
-    const QList<qint64> m_attachmentIds;
+    static Permission decide(const PermissionWatcher &watcher, const QList<qint64> &attachmentIds);
 };

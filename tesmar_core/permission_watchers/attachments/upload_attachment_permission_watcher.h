@@ -1,21 +1,17 @@
 #pragma once
 
-#include "permission_watcher.h"
+#include "targeted_permission_watcher.h"
 
 // Writing an attachment's content, state, thumbnail or checksum: the author of its message, the
 // room's moderators and active administrators, each where the room lets him attach or send
 // files.
-class UploadAttachmentPermissionWatcher : public PermissionWatcher
+class UploadAttachmentPermissionWatcher
+    : public TargetedPermissionWatcher<UploadAttachmentPermissionWatcher, qint64>
 {
     Q_OBJECT
 
 public:
-    UploadAttachmentPermissionWatcher(qint64 attachmentId, qint64 requesterUserId, Engine *engine,
-                                      QObject *parent);
+    using TargetedPermissionWatcher::TargetedPermissionWatcher;
 
-    PermissionWatcher *clone(QObject *parent) const override;
-    Permission determinePermission() const override;
-
-private:
-    const qint64 m_attachmentId;
+    static Permission decide(const PermissionWatcher &watcher, qint64 attachmentId);
 };

@@ -1,19 +1,14 @@
 #pragma once
 
-#include "permission_watcher.h"
+#include "room_permission_state_watcher.h"
 
 // Talking over the intercom of a room.
-class IntercomTalkPermissionWatcher : public PermissionWatcher
+class IntercomTalkPermissionWatcher
+    : public RoomPermissionStateWatcher<IntercomTalkPermissionWatcher,
+                                        RoomPermissions::CanIntercomTalk>
 {
     Q_OBJECT
 
 public:
-    IntercomTalkPermissionWatcher(qint64 roomId, qint64 requesterUserId, Engine *engine,
-                                  QObject *parent);
-
-    PermissionWatcher *clone(QObject *parent) const override;
-    Permission determinePermission() const override;
-
-private:
-    const qint64 m_roomId;
+    using RoomPermissionStateWatcher::RoomPermissionStateWatcher;
 };

@@ -2,27 +2,13 @@
 
 #include "memberships/add_user_to_public_room_permission_watcher.h"
 
-AddUserToPublicRoomsPermissionWatcher::AddUserToPublicRoomsPermissionWatcher(
-    qint64 targetUserId, const QList<qint64> &roomIds, qint64 requesterUserId, Engine *engine,
-    QObject *parent)
-    : PermissionWatcher(requesterUserId, engine, parent)
-    , m_targetUserId(targetUserId)
-    , m_roomIds(roomIds)
+Permission AddUserToPublicRoomsPermissionWatcher::decide(const PermissionWatcher &watcher,
+                                                         qint64 targetUserId,
+                                                         const QList<qint64> &roomIds)
 {
-    update();
-}
-
-PermissionWatcher *AddUserToPublicRoomsPermissionWatcher::clone(QObject *parent) const
-{
-    return new AddUserToPublicRoomsPermissionWatcher(m_targetUserId, m_roomIds, requesterUserId(),
-                                                     engine(), parent);
-}
-
-Permission AddUserToPublicRoomsPermissionWatcher::determinePermission() const
-{
-    for (qint64 roomId : m_roomIds) {
+    for (qint64 roomId : roomIds) {
         Permission permission =
-            nestedPermission<AddUserToPublicRoomPermissionWatcher>(m_targetUserId, roomId);
+            watcher.nestedPermission<AddUserToPublicRoomPermissionWatcher>(targetUserId, roomId);
         if (!permission.isGranted())
             return permission;
     }

@@ -1,22 +1,18 @@
 #pragma once
 
-#include "permission_watcher.h"
+#include "targeted_permission_watcher.h"
 
 #include <QList>
 
 // Adding a user to several public rooms: the first room that may not be added decides.
-class AddUserToPublicRoomsPermissionWatcher : public PermissionWatcher
+class AddUserToPublicRoomsPermissionWatcher
+    : public TargetedPermissionWatcher<AddUserToPublicRoomsPermissionWatcher, qint64, QList<qint64>>
 {
     Q_OBJECT
 
 public:
-    AddUserToPublicRoomsPermissionWatcher(qint64 targetUserId, const QList<qint64> &roomIds,
-                                          qint64 requesterUserId, Engine *engine, QObject *parent);
+    using TargetedPermissionWatcher::TargetedPermissionWatcher;
 
-    PermissionWatcher *clone(QObject *parent) const override;
-    Permission determinePermission() const override;
-
-private:
-    const qint64 m_targetUserId;
-    const QList<qint64> m_roomIds;
+    static Permission decide(const PermissionWatcher &watcher, qint64 targetUserId,
+                             const QList<qint64> &roomIds);
 };

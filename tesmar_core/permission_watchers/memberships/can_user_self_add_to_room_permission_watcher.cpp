@@ -1,30 +1,23 @@
 #include "memberships/can_user_self_add_to_room_permission_watcher.h"
 
-#include "engine_error_texts.h"
-
-CanUserSelfAddToRoomPermissionWatcher::CanUserSelfAddToRoomPermissionWatcher(qint64 roomId,
-                                                                             qint64 requesterUserId,
-                                                                             Engine *engine,
-                                                                             QObject *parent)
-    : PermissionWatcher(requesterUserId, engine, parent)
-    , m_roomId(roomId)
+Permission CanUserSelfAddToRoomPermissionWatcher::decide(const PermissionWatcher &watcher,
+                                                         qint64 roomId)
 {
-    update();
-}
-
-PermissionWatcher *CanUserSelfAddToRoomPermissionWatcher::clone(QObject *parent) const
-{
-    return new CanUserSelfAddToRoomPermissionWatcher(m_roomId, requesterUserId(), engine(), parent);
-}
-
-Permission CanUserSelfAddToRoomPermissionWatcher::determinePermission() const
-{
-    const Room room = roomById(m_roomId);
-    if (room.isNull())
-        return denied(roomNotFoundErrorText(m_roomId));
-    if (room.roomType() != RoomType::Public)
-        return denied(QStringLiteral("Only RoomType::Public is allowed"));
-    if (isRequesterActiveAdmin())
+    Room room;
+    if (std::optional<Permission> denial = checkPublicRoom(watcher, roomId, &room))
+        return *denial;
+    if (watcher.isRequesterActiveAdmin())
         return granted();
     return Permission(room.properties().canUserSelfAddToThisRoom(), QString());
+}
+
+std::optional<Permission>
+CanUserSelfAddToRoomPermissionWatcher::checkPublicRoom(const PermissionWatcher &watcher,
+                                                       qint64 roomId, Room *room)
+{
+    if (std::optional<Permission> denial = watcher.checkRoom(roomId, room))
+        return denial;
+    if (room->roomType() != RoomType::Public)
+        return denied(QStringLiteral("Only RoomType::Public is allowed"));
+    return std::nullopt;
 }

@@ -1,19 +1,18 @@
 #pragma once
 
-#include "permission_watcher.h"
+#include "targeted_permission_watcher.h"
 
 // Joining a public room by oneself: where the room allows it, and active administrators.
-class CanUserSelfAddToRoomPermissionWatcher : public PermissionWatcher
+class CanUserSelfAddToRoomPermissionWatcher
+    : public TargetedPermissionWatcher<CanUserSelfAddToRoomPermissionWatcher, qint64>
 {
     Q_OBJECT
 
 public:
-    CanUserSelfAddToRoomPermissionWatcher(qint64 roomId, qint64 requesterUserId, Engine *engine,
-                                          QObject *parent);
+    using TargetedPermissionWatcher::TargetedPermissionWatcher;
 
-    PermissionWatcher *clone(QObject *parent) const override;
-    Permission determinePermission() const override;
-
-private:
-    const qint64 m_roomId;
+    static Permission decide(const PermissionWatcher &watcher, qint64 roomId);
+    // Room lookup and a public room, the room in *room; joining and leaving by oneself share it.
+    static std::optional<Permission> checkPublicRoom(const PermissionWatcher &watcher,
+                                                     qint64 roomId, Room *room);
 };

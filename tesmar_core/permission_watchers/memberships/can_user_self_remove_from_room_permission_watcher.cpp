@@ -1,29 +1,15 @@
 #include "memberships/can_user_self_remove_from_room_permission_watcher.h"
 
-#include "engine_error_texts.h"
+#include "memberships/can_user_self_add_to_room_permission_watcher.h"
 
-CanUserSelfRemoveFromRoomPermissionWatcher::CanUserSelfRemoveFromRoomPermissionWatcher(
-    qint64 roomId, qint64 requesterUserId, Engine *engine, QObject *parent)
-    : PermissionWatcher(requesterUserId, engine, parent)
-    , m_roomId(roomId)
+Permission CanUserSelfRemoveFromRoomPermissionWatcher::decide(const PermissionWatcher &watcher,
+                                                              qint64 roomId)
 {
-    update();
-}
-
-PermissionWatcher *CanUserSelfRemoveFromRoomPermissionWatcher::clone(QObject *parent) const
-{
-    return new CanUserSelfRemoveFromRoomPermissionWatcher(m_roomId, requesterUserId(), engine(),
-                                                          parent);
-}
-
-Permission CanUserSelfRemoveFromRoomPermissionWatcher::determinePermission() const
-{
-    const Room room = roomById(m_roomId);
-    if (room.isNull())
-        return denied(roomNotFoundErrorText(m_roomId));
-    if (room.roomType() != RoomType::Public)
-        return denied(QStringLiteral("Only RoomType::Public is allowed"));
-    if (isRoomModerator(m_roomId) || isRequesterActiveAdmin())
+    Room room;
+    if (std::optional<Permission> denial =
+            CanUserSelfAddToRoomPermissionWatcher::checkPublicRoom(watcher, roomId, &room))
+        return *denial;
+    if (watcher.isRoomModerator(roomId) || watcher.isRequesterActiveAdmin())
         return granted();
     return Permission(room.properties().canUserSelfRemoveFromThisRoom(), QString());
 }

@@ -1,20 +1,16 @@
 #pragma once
 
-#include "permission_watcher.h"
+#include "targeted_permission_watcher.h"
 
 // Leaving a public room by oneself: where the room allows it, its moderators and active
 // administrators.
-class CanUserSelfRemoveFromRoomPermissionWatcher : public PermissionWatcher
+class CanUserSelfRemoveFromRoomPermissionWatcher
+    : public TargetedPermissionWatcher<CanUserSelfRemoveFromRoomPermissionWatcher, qint64>
 {
     Q_OBJECT
 
 public:
-    CanUserSelfRemoveFromRoomPermissionWatcher(qint64 roomId, qint64 requesterUserId,
-                                               Engine *engine, QObject *parent);
+    using TargetedPermissionWatcher::TargetedPermissionWatcher;
 
-    PermissionWatcher *clone(QObject *parent) const override;
-    Permission determinePermission() const override;
-
-private:
-    const qint64 m_roomId;
+    static Permission decide(const PermissionWatcher &watcher, qint64 roomId);
 };

@@ -1,20 +1,8 @@
 #include "rooms/admin_action_permission_watcher.h"
 
-AdminActionPermissionWatcher::AdminActionPermissionWatcher(qint64 requesterUserId, Engine *engine,
-                                                           QObject *parent)
-    : PermissionWatcher(requesterUserId, engine, parent)
+Permission AdminActionPermissionWatcher::decide(const PermissionWatcher &watcher)
 {
-    update();
-}
-
-PermissionWatcher *AdminActionPermissionWatcher::clone(QObject *parent) const
-{
-    return new AdminActionPermissionWatcher(requesterUserId(), engine(), parent);
-}
-
-Permission AdminActionPermissionWatcher::determinePermission() const
-{
-    if (isRequesterActiveAdmin())
+    if (watcher.isRequesterActiveAdmin())
         return granted();
     return denied(QStringLiteral("Admin rights required"));
 }

@@ -1,15 +1,14 @@
 #pragma once
 
-#include "permission_watcher.h"
+#include "targeted_permission_watcher.h"
 
 // An action for active administrators only.
-class AdminActionPermissionWatcher : public PermissionWatcher
+class AdminActionPermissionWatcher : public TargetedPermissionWatcher<AdminActionPermissionWatcher>
 {
     Q_OBJECT
 
 public:
-    AdminActionPermissionWatcher(qint64 requesterUserId, Engine *engine, QObject *parent);
+    using TargetedPermissionWatcher::TargetedPermissionWatcher;
 
-    PermissionWatcher *clone(QObject *parent) const override;
-    Permission determinePermission() const override;
+    static Permission decide(const PermissionWatcher &watcher);
 };

@@ -14,33 +14,21 @@ bool canListenAndTalk(const RoomPermissions &permissions)
 
 } // namespace
 
-CanCallPermissionWatcher::CanCallPermissionWatcher(qint64 roomId, qint64 requesterUserId,
-                                                   Engine *engine, QObject *parent)
-    : PermissionWatcher(requesterUserId, engine, parent)
-    , m_roomId(roomId)
+Permission CanCallPermissionWatcher::decide(const PermissionWatcher &watcher, qint64 roomId)
 {
-    update();
-}
-
-PermissionWatcher *CanCallPermissionWatcher::clone(QObject *parent) const
-{
-    return new CanCallPermissionWatcher(m_roomId, requesterUserId(), engine(), parent);
-}
-
-Permission CanCallPermissionWatcher::determinePermission() const
-{
-    if (!canListenAndTalk(requesterRoomPermissions(m_roomId)))
+    if (!canListenAndTalk(watcher.requesterRoomPermissions(roomId)))
         return denied();
-    const Room room = roomById(m_roomId);
+    const Room room = watcher.roomById(roomId);
     if (room.isNull())
         return denied();
     if (room.roomType() == RoomType::Public)
         return granted();
     const UserToRoomRelationSet relations =
-        engine()->userToRoomRelationEngine()->userToRoomRelationsByRoomId(m_roomId);
+        watcher.engine()->userToRoomRelationEngine()->userToRoomRelationsByRoomId(roomId);
     for (const UserToRoomRelation &relation : relations) {
-        if (relation.userId() != requesterUserId() &&
-            !canListenAndTalk(effectiveRoomPermissions(relation.userId(), m_roomId, engine())))
+        if (relation.userId() != watcher.requesterUserId() &&
+            !canListenAndTalk(
+                effectiveRoomPermissions(relation.userId(), roomId, watcher.engine())))
             return denied();
     }
     return granted();

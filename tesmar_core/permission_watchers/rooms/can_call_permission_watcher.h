@@ -1,22 +1,15 @@
 #pragma once
 
-#include "permission_watcher.h"
+#include "targeted_permission_watcher.h"
 
 // Calling in a room: the caller listens and talks there, and in a private room every other member
 // does too.
-class CanCallPermissionWatcher : public PermissionWatcher
+class CanCallPermissionWatcher : public TargetedPermissionWatcher<CanCallPermissionWatcher, qint64>
 {
     Q_OBJECT
 
 public:
-    CanCallPermissionWatcher(qint64 roomId, qint64 requesterUserId, Engine *engine,
-                             QObject *parent);
+    using TargetedPermissionWatcher::TargetedPermissionWatcher;
 
-    qint64 roomId() const { return m_roomId; }
-
-    PermissionWatcher *clone(QObject *parent) const override;
-    Permission determinePermission() const override;
-
-private:
-    const qint64 m_roomId;
+    static Permission decide(const PermissionWatcher &watcher, qint64 roomId);
 };

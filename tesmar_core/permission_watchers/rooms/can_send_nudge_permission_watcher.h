@@ -1,21 +1,14 @@
 #pragma once
 
-#include "permission_watcher.h"
+#include "room_permission_state_watcher.h"
 
 // Nudging in a room.
-class CanSendNudgePermissionWatcher : public PermissionWatcher
+class CanSendNudgePermissionWatcher
+    : public RoomPermissionStateWatcher<CanSendNudgePermissionWatcher,
+                                        RoomPermissions::CanSendNudge>
 {
     Q_OBJECT
 
 public:
-    CanSendNudgePermissionWatcher(qint64 roomId, qint64 requesterUserId, Engine *engine,
-                                  QObject *parent);
-
-    qint64 roomId() const { return m_roomId; }
-
-    PermissionWatcher *clone(QObject *parent) const override;
-    Permission determinePermission() const override;
-
-private:
-    const qint64 m_roomId;
+    using RoomPermissionStateWatcher::RoomPermissionStateWatcher;
 };

@@ -1,19 +1,15 @@
 #pragma once
 
-#include "rooms/create_public_room_permission_watcher.h"
+#include "targeted_permission_watcher.h"
 
 // Creating a public room like one the requester is a member of.
-class ClonePublicRoomPermissionWatcher : public CreatePublicRoomPermissionWatcher
+class ClonePublicRoomPermissionWatcher
+    : public TargetedPermissionWatcher<ClonePublicRoomPermissionWatcher, qint64>
 {
     Q_OBJECT
 
 public:
-    ClonePublicRoomPermissionWatcher(qint64 roomId, qint64 requesterUserId, Engine *engine,
-                                     QObject *parent);
+    using TargetedPermissionWatcher::TargetedPermissionWatcher;
 
-    PermissionWatcher *clone(QObject *parent) const override;
-    Permission determinePermission() const override;
-
-private:
-    const qint64 m_roomId;
+    static Permission decide(const PermissionWatcher &watcher, qint64 roomId);
 };

@@ -4,38 +4,23 @@
 #include "engine.h"
 #include "rooms/room_engine.h"
 
-CreatePrivateRoomPermissionWatcher::CreatePrivateRoomPermissionWatcher(qint64 otherUserId,
-                                                                       qint64 requesterUserId,
-                                                                       Engine *engine,
-                                                                       QObject *parent)
-    : PermissionWatcher(requesterUserId, engine, parent)
-    , m_otherUserId(otherUserId)
+Permission CreatePrivateRoomPermissionWatcher::decide(const PermissionWatcher &watcher,
+                                                      qint64 otherUserId)
 {
-    update();
-}
-
-PermissionWatcher *CreatePrivateRoomPermissionWatcher::clone(QObject *parent) const
-{
-    return new CreatePrivateRoomPermissionWatcher(m_otherUserId, requesterUserId(), engine(),
-                                                  parent);
-}
-
-Permission CreatePrivateRoomPermissionWatcher::determinePermission() const
-{
-    if (m_otherUserId == requesterUserId())
+    const qint64 requesterUserId = watcher.requesterUserId();
+    if (otherUserId == requesterUserId)
         return denied(QStringLiteral("Private chat with yourself"));
     User user;
-    if (std::optional<Permission> denial =
-            checkActiveRequester(&user, userStatusMustBeActiveText()))
+    if (std::optional<Permission> denial = watcher.checkActiveRequester(&user))
         return *denial;
     if (user.isAdmin())
         return granted();
-    if (effectiveGlobalPermissions(requesterUserId(), engine()).canCreatePrivateRoom() !=
+    if (effectiveGlobalPermissions(requesterUserId, watcher.engine()).canCreatePrivateRoom() !=
         PermissionState::Granted)
         return denied();
-    if (m_otherUserId == -1)
+    if (otherUserId == -1)
         return granted();
-    if (engine()->roomEngine()->privateRoomByUserIds(requesterUserId(), m_otherUserId).isNull())
+    if (watcher.engine()->roomEngine()->privateRoomByUserIds(requesterUserId, otherUserId).isNull())
         return granted();
     return denied();
 }

@@ -1,21 +1,15 @@
 #pragma once
 
-#include "permission_watcher.h"
+#include "targeted_permission_watcher.h"
 
 // Creating a private room with another user (-1: no one named yet), unless the two share one.
-class CreatePrivateRoomPermissionWatcher : public PermissionWatcher
+class CreatePrivateRoomPermissionWatcher
+    : public TargetedPermissionWatcher<CreatePrivateRoomPermissionWatcher, qint64>
 {
     Q_OBJECT
 
 public:
-    CreatePrivateRoomPermissionWatcher(qint64 otherUserId, qint64 requesterUserId, Engine *engine,
-                                       QObject *parent);
+    using TargetedPermissionWatcher::TargetedPermissionWatcher;
 
-    qint64 otherUserId() const { return m_otherUserId; }
-
-    PermissionWatcher *clone(QObject *parent) const override;
-    Permission determinePermission() const override;
-
-private:
-    const qint64 m_otherUserId;
+    static Permission decide(const PermissionWatcher &watcher, qint64 otherUserId);
 };

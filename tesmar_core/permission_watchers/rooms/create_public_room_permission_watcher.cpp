@@ -2,29 +2,16 @@
 
 #include "effective_permissions.h"
 
-CreatePublicRoomPermissionWatcher::CreatePublicRoomPermissionWatcher(qint64 requesterUserId,
-                                                                     Engine *engine,
-                                                                     QObject *parent)
-    : PermissionWatcher(requesterUserId, engine, parent)
-{
-    update();
-}
-
-PermissionWatcher *CreatePublicRoomPermissionWatcher::clone(QObject *parent) const
-{
-    return new CreatePublicRoomPermissionWatcher(requesterUserId(), engine(), parent);
-}
-
-Permission CreatePublicRoomPermissionWatcher::determinePermission() const
+Permission CreatePublicRoomPermissionWatcher::decide(const PermissionWatcher &watcher)
 {
     User user;
     if (std::optional<Permission> denial =
-            checkActiveRequester(&user, QStringLiteral("User status must be active.")))
+            watcher.checkActiveRequester(&user, QStringLiteral("User status must be active.")))
         return *denial;
     if (user.isAdmin())
         return granted();
-    if (effectiveGlobalPermissions(requesterUserId(), engine()).canCreatePublicRoom() ==
-        PermissionState::Granted)
+    if (effectiveGlobalPermissions(watcher.requesterUserId(), watcher.engine())
+            .canCreatePublicRoom() == PermissionState::Granted)
         return granted();
     return denied(QStringLiteral("Denied by permission settings."));
 }

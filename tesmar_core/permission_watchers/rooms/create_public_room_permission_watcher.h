@@ -1,15 +1,15 @@
 #pragma once
 
-#include "permission_watcher.h"
+#include "targeted_permission_watcher.h"
 
 // Creating a public room.
-class CreatePublicRoomPermissionWatcher : public PermissionWatcher
+class CreatePublicRoomPermissionWatcher
+    : public TargetedPermissionWatcher<CreatePublicRoomPermissionWatcher>
 {
     Q_OBJECT
 
 public:
-    CreatePublicRoomPermissionWatcher(qint64 requesterUserId, Engine *engine, QObject *parent);
+    using TargetedPermissionWatcher::TargetedPermissionWatcher;
 
-    PermissionWatcher *clone(QObject *parent) const override;
-    Permission determinePermission() const override;
+    static Permission decide(const PermissionWatcher &watcher);
 };

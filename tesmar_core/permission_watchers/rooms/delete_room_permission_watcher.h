@@ -1,20 +1,16 @@
 #pragma once
 
-#include "permission_watcher.h"
+#include "targeted_permission_watcher.h"
 
 // Deleting a room or clearing its history: any member of a private room, the moderators of a
 // public one, active administrators.
-class DeleteRoomPermissionWatcher : public PermissionWatcher
+class DeleteRoomPermissionWatcher
+    : public TargetedPermissionWatcher<DeleteRoomPermissionWatcher, qint64>
 {
     Q_OBJECT
 
 public:
-    DeleteRoomPermissionWatcher(qint64 roomId, qint64 requesterUserId, Engine *engine,
-                                QObject *parent);
+    using TargetedPermissionWatcher::TargetedPermissionWatcher;
 
-    PermissionWatcher *clone(QObject *parent) const override;
-    Permission determinePermission() const override;
-
-private:
-    const qint64 m_roomId;
+    static Permission decide(const PermissionWatcher &watcher, qint64 roomId);
 };

@@ -1,21 +1,15 @@
 #pragma once
 
-#include "permission_watcher.h"
+#include "targeted_permission_watcher.h"
 
 // Reading a room's content: its members.
-class ReadRoomContentPermissionWatcher : public PermissionWatcher
+class ReadRoomContentPermissionWatcher
+    : public TargetedPermissionWatcher<ReadRoomContentPermissionWatcher, qint64>
 {
     Q_OBJECT
 
 public:
-    ReadRoomContentPermissionWatcher(qint64 roomId, qint64 requesterUserId, Engine *engine,
-                                     QObject *parent);
+    using TargetedPermissionWatcher::TargetedPermissionWatcher;
 
-    qint64 roomId() const { return m_roomId; }
-
-    PermissionWatcher *clone(QObject *parent) const override;
-    Permission determinePermission() const override;
-
-private:
-    const qint64 m_roomId;
+    static Permission decide(const PermissionWatcher &watcher, qint64 roomId);
 };

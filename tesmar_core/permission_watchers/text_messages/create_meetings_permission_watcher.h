@@ -1,20 +1,14 @@
 #pragma once
 
-#include "permission_watcher.h"
+#include "text_messages/main_thread_creation_permission_watcher.h"
 
 // Creating meetings in the main thread of a room.
-class CreateMeetingsPermissionWatcher : public PermissionWatcher
+class CreateMeetingsPermissionWatcher
+    : public MainThreadCreationPermissionWatcher<CreateMeetingsPermissionWatcher,
+                                                 RoomPermissions::CanCreateMeetings>
 {
     Q_OBJECT
 
 public:
-    CreateMeetingsPermissionWatcher(qint64 roomId, bool isInDiscussion, qint64 requesterUserId,
-                                    Engine *engine, QObject *parent);
-
-    PermissionWatcher *clone(QObject *parent) const override;
-    Permission determinePermission() const override;
-
-private:
-    const qint64 m_roomId;
-    const bool m_isInDiscussion;
+    using MainThreadCreationPermissionWatcher::MainThreadCreationPermissionWatcher;
 };

@@ -11,27 +11,13 @@ CreateTextMessagePermissionWatcher::CreateTextMessagePermissionWatcher(
 {
 }
 
-CreateTextMessagePermissionWatcher::CreateTextMessagePermissionWatcher(
-    qint64 roomId, bool isInDiscussion, const TextMessageType &textMessageType,
-    qint64 requesterUserId, Engine *engine, QObject *parent)
-    : PermissionWatcher(requesterUserId, engine, parent)
-    , m_roomId(roomId)
-    , m_isInDiscussion(isInDiscussion)
-    , m_textMessageType(textMessageType)
-{
-    update();
-}
-
-PermissionWatcher *CreateTextMessagePermissionWatcher::clone(QObject *parent) const
-{
-    return new CreateTextMessagePermissionWatcher(m_roomId, m_isInDiscussion, m_textMessageType,
-                                                  requesterUserId(), engine(), parent);
-}
-
-Permission CreateTextMessagePermissionWatcher::determinePermission() const
+Permission CreateTextMessagePermissionWatcher::decide(const PermissionWatcher &watcher,
+                                                      qint64 roomId, bool isInDiscussion,
+                                                      const TextMessageType &textMessageType)
 {
     if (std::optional<Permission> denial = textMessageTypeCreationDenial(
-            m_roomId, m_isInDiscussion, m_textMessageType, requesterUserId(), engine()))
+            roomId, isInDiscussion, textMessageType, watcher.requesterUserId(), watcher.engine()))
         return *denial;
-    return grantedWhen(requesterRoomPermissions(m_roomId).canSendTextMessages(m_isInDiscussion));
+    return grantedWhen(
+        watcher.requesterRoomPermissions(roomId).canSendTextMessages(isInDiscussion));
 }

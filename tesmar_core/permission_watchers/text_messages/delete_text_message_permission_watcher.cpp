@@ -1,28 +1,13 @@
 #include "text_messages/delete_text_message_permission_watcher.h"
 
-DeleteTextMessagePermissionWatcher::DeleteTextMessagePermissionWatcher(qint64 textMessageId,
-                                                                       qint64 requesterUserId,
-                                                                       Engine *engine,
-                                                                       QObject *parent)
-    : PermissionWatcher(requesterUserId, engine, parent)
-    , m_textMessageId(textMessageId)
-{
-    update();
-}
-
-PermissionWatcher *DeleteTextMessagePermissionWatcher::clone(QObject *parent) const
-{
-    return new DeleteTextMessagePermissionWatcher(m_textMessageId, requesterUserId(), engine(),
-                                                  parent);
-}
-
-Permission DeleteTextMessagePermissionWatcher::determinePermission() const
+Permission DeleteTextMessagePermissionWatcher::decide(const PermissionWatcher &watcher,
+                                                      qint64 textMessageId)
 {
     TextMessage textMessage;
-    if (std::optional<Permission> denial = checkTextMessage(m_textMessageId, &textMessage))
+    if (std::optional<Permission> denial = watcher.checkTextMessage(textMessageId, &textMessage))
         return *denial;
-    if (std::optional<Permission> decision = textMessageOwnerDecision(textMessage))
+    if (std::optional<Permission> decision = watcher.textMessageOwnerDecision(textMessage))
         return *decision;
-    return grantedWhen(requesterRoomPermissions(textMessage.roomId())
+    return grantedWhen(watcher.requesterRoomPermissions(textMessage.roomId())
                            .canEditOrDeleteOwnTextMessages(textMessage.hasParentTextMessage()));
 }

@@ -1,20 +1,16 @@
 #pragma once
 
-#include "permission_watcher.h"
+#include "targeted_permission_watcher.h"
 
 // Deleting a message: its author by the room permissions, the room's moderators, active
 // administrators.
-class DeleteTextMessagePermissionWatcher : public PermissionWatcher
+class DeleteTextMessagePermissionWatcher
+    : public TargetedPermissionWatcher<DeleteTextMessagePermissionWatcher, qint64>
 {
     Q_OBJECT
 
 public:
-    DeleteTextMessagePermissionWatcher(qint64 textMessageId, qint64 requesterUserId, Engine *engine,
-                                       QObject *parent);
+    using TargetedPermissionWatcher::TargetedPermissionWatcher;
 
-    PermissionWatcher *clone(QObject *parent) const override;
-    Permission determinePermission() const override;
-
-private:
-    const qint64 m_textMessageId;
+    static Permission decide(const PermissionWatcher &watcher, qint64 textMessageId);
 };

@@ -1,20 +1,16 @@
 #pragma once
 
-#include "permission_watcher.h"
+#include "targeted_permission_watcher.h"
 
 // Changing the properties of an issue: those who may edit it, its author and assignees, and
 // members whom the room lets change unrelated issues.
-class SetIssuePropertyPermissionWatcher : public PermissionWatcher
+class SetIssuePropertyPermissionWatcher
+    : public TargetedPermissionWatcher<SetIssuePropertyPermissionWatcher, qint64>
 {
     Q_OBJECT
 
 public:
-    SetIssuePropertyPermissionWatcher(qint64 textMessageId, qint64 requesterUserId, Engine *engine,
-                                      QObject *parent);
+    using TargetedPermissionWatcher::TargetedPermissionWatcher;
 
-    PermissionWatcher *clone(QObject *parent) const override;
-    Permission determinePermission() const override;
-
-private:
-    const qint64 m_textMessageId;
+    static Permission decide(const PermissionWatcher &watcher, qint64 textMessageId);
 };

@@ -24,37 +24,30 @@ UpdateTextMessagePermissionWatcher::UpdateTextMessagePermissionWatcher(
 UpdateTextMessagePermissionWatcher::UpdateTextMessagePermissionWatcher(
     qint64 textMessageId, bool isTextMessageTypeChange, const TextMessageType &textMessageType,
     qint64 requesterUserId, Engine *engine, QObject *parent)
-    : PermissionWatcher(requesterUserId, engine, parent)
-    , m_textMessageId(textMessageId)
-    , m_isTextMessageTypeChange(isTextMessageTypeChange)
-    , m_textMessageType(textMessageType)
+    : TargetedPermissionWatcher(textMessageId, isTextMessageTypeChange, textMessageType,
+                                requesterUserId, engine, parent)
 {
-    update();
 }
 
-PermissionWatcher *UpdateTextMessagePermissionWatcher::clone(QObject *parent) const
-{
-    return new UpdateTextMessagePermissionWatcher(m_textMessageId, m_isTextMessageTypeChange,
-                                                  m_textMessageType, requesterUserId(), engine(),
-                                                  parent);
-}
-
-Permission UpdateTextMessagePermissionWatcher::determinePermission() const
+Permission UpdateTextMessagePermissionWatcher::decide(const PermissionWatcher &watcher,
+                                                      qint64 textMessageId,
+                                                      bool isTextMessageTypeChange,
+                                                      const TextMessageType &textMessageType)
 {
     TextMessage textMessage;
-    if (std::optional<Permission> denial = checkTextMessage(m_textMessageId, &textMessage))
+    if (std::optional<Permission> denial = watcher.checkTextMessage(textMessageId, &textMessage))
         return *denial;
     const bool isInDiscussion = textMessage.hasParentTextMessage();
-    if (m_isTextMessageTypeChange) {
-        if (textMessage.textMessageType() == m_textMessageType)
+    if (isTextMessageTypeChange) {
+        if (textMessage.textMessageType() == textMessageType)
             return denied(QStringLiteral("Text message is already has the same text message type"));
         if (std::optional<Permission> denial =
-                textMessageTypeCreationDenial(textMessage.roomId(), isInDiscussion,
-                                              m_textMessageType, requesterUserId(), engine()))
+                textMessageTypeCreationDenial(textMessage.roomId(), isInDiscussion, textMessageType,
+                                              watcher.requesterUserId(), watcher.engine()))
             return *denial;
     }
-    if (std::optional<Permission> decision = textMessageOwnerDecision(textMessage))
+    if (std::optional<Permission> decision = watcher.textMessageOwnerDecision(textMessage))
         return *decision;
-    return grantedWhen(requesterRoomPermissions(textMessage.roomId())
+    return grantedWhen(watcher.requesterRoomPermissions(textMessage.roomId())
                            .canEditOrDeleteOwnTextMessages(isInDiscussion));
 }

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "enums/text_message_type.h"
-#include "permission_watcher.h"
+#include "targeted_permission_watcher.h"
 
 // Editing a message or changing its type: its author by the room permissions, the room's
 // moderators, active administrators.
-class UpdateTextMessagePermissionWatcher : public PermissionWatcher
+class UpdateTextMessagePermissionWatcher
+    : public TargetedPermissionWatcher<UpdateTextMessagePermissionWatcher, qint64, bool,
+                                       TextMessageType>
 {
     Q_OBJECT
 
@@ -16,15 +18,13 @@ public:
     UpdateTextMessagePermissionWatcher(qint64 textMessageId, const TextMessageType &textMessageType,
                                        qint64 requesterUserId, Engine *engine, QObject *parent);
 
-    PermissionWatcher *clone(QObject *parent) const override;
-    Permission determinePermission() const override;
+    static Permission decide(const PermissionWatcher &watcher, qint64 textMessageId,
+                             bool isTextMessageTypeChange, const TextMessageType &textMessageType);
 
 private:
+    friend TargetedPermissionWatcher;
+
     UpdateTextMessagePermissionWatcher(qint64 textMessageId, bool isTextMessageTypeChange,
                                        const TextMessageType &textMessageType,
                                        qint64 requesterUserId, Engine *engine, QObject *parent);
-
-    const qint64 m_textMessageId;
-    const bool m_isTextMessageTypeChange;
-    const TextMessageType m_textMessageType;
 };

@@ -2,26 +2,13 @@
 
 #include "effective_permissions.h"
 
-CanRenewWebApiAccessTokenPermissionWatcher::CanRenewWebApiAccessTokenPermissionWatcher(
-    qint64 targetUserId, qint64 requesterUserId, Engine *engine, QObject *parent)
-    : PermissionWatcher(requesterUserId, engine, parent)
-    , m_targetUserId(targetUserId)
+Permission CanRenewWebApiAccessTokenPermissionWatcher::decide(const PermissionWatcher &watcher,
+                                                              qint64 targetUserId)
 {
-    update();
-}
-
-PermissionWatcher *CanRenewWebApiAccessTokenPermissionWatcher::clone(QObject *parent) const
-{
-    return new CanRenewWebApiAccessTokenPermissionWatcher(m_targetUserId, requesterUserId(),
-                                                          engine(), parent);
-}
-
-Permission CanRenewWebApiAccessTokenPermissionWatcher::determinePermission() const
-{
-    if (isRequesterActiveAdmin())
+    if (watcher.isRequesterActiveAdmin())
         return granted();
-    if (m_targetUserId == requesterUserId())
-        return grantedWhen(
-            effectiveGlobalPermissions(requesterUserId(), engine()).canRenewWebApiAccessToken());
+    if (targetUserId == watcher.requesterUserId())
+        return grantedWhen(effectiveGlobalPermissions(watcher.requesterUserId(), watcher.engine())
+                               .canRenewWebApiAccessToken());
     return denied();
 }

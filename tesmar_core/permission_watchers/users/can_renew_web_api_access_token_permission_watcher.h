@@ -1,20 +1,16 @@
 #pragma once
 
-#include "permission_watcher.h"
+#include "targeted_permission_watcher.h"
 
 // Renewing a user's web API access token: one's own by the global permissions, anybody's for
 // active administrators.
-class CanRenewWebApiAccessTokenPermissionWatcher : public PermissionWatcher
+class CanRenewWebApiAccessTokenPermissionWatcher
+    : public TargetedPermissionWatcher<CanRenewWebApiAccessTokenPermissionWatcher, qint64>
 {
     Q_OBJECT
 
 public:
-    CanRenewWebApiAccessTokenPermissionWatcher(qint64 targetUserId, qint64 requesterUserId,
-                                               Engine *engine, QObject *parent);
+    using TargetedPermissionWatcher::TargetedPermissionWatcher;
 
-    PermissionWatcher *clone(QObject *parent) const override;
-    Permission determinePermission() const override;
-
-private:
-    const qint64 m_targetUserId;
+    static Permission decide(const PermissionWatcher &watcher, qint64 targetUserId);
 };

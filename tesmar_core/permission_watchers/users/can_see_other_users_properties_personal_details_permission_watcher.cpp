@@ -2,25 +2,11 @@
 
 #include "effective_permissions.h"
 
-CanSeeOtherUsersPropertiesPersonalDetailsPermissionWatcher::
-    CanSeeOtherUsersPropertiesPersonalDetailsPermissionWatcher(qint64 requesterUserId,
-                                                               Engine *engine, QObject *parent)
-    : PermissionWatcher(requesterUserId, engine, parent)
+Permission
+CanSeeOtherUsersPropertiesPersonalDetailsPermissionWatcher::decide(const PermissionWatcher &watcher)
 {
-    update();
-}
-
-PermissionWatcher *
-CanSeeOtherUsersPropertiesPersonalDetailsPermissionWatcher::clone(QObject *parent) const
-{
-    return new CanSeeOtherUsersPropertiesPersonalDetailsPermissionWatcher(requesterUserId(),
-                                                                          engine(), parent);
-}
-
-Permission CanSeeOtherUsersPropertiesPersonalDetailsPermissionWatcher::determinePermission() const
-{
-    if (isRequesterActiveAdmin())
+    if (watcher.isRequesterActiveAdmin())
         return granted();
-    return grantedWhen(effectiveGlobalPermissions(requesterUserId(), engine())
+    return grantedWhen(effectiveGlobalPermissions(watcher.requesterUserId(), watcher.engine())
                            .canSeeOtherUsersPropertiesPersonalDetails());
 }

@@ -1,17 +1,16 @@
 #pragma once
 
-#include "permission_watcher.h"
+#include "targeted_permission_watcher.h"
 
 // Seeing the personal details of other users: active administrators, and users whose global
 // permissions allow it.
-class CanSeeOtherUsersPropertiesPersonalDetailsPermissionWatcher : public PermissionWatcher
+class CanSeeOtherUsersPropertiesPersonalDetailsPermissionWatcher
+    : public TargetedPermissionWatcher<CanSeeOtherUsersPropertiesPersonalDetailsPermissionWatcher>
 {
     Q_OBJECT
 
 public:
-    CanSeeOtherUsersPropertiesPersonalDetailsPermissionWatcher(qint64 requesterUserId,
-                                                               Engine *engine, QObject *parent);
+    using TargetedPermissionWatcher::TargetedPermissionWatcher;
 
-    PermissionWatcher *clone(QObject *parent) const override;
-    Permission determinePermission() const override;
+    static Permission decide(const PermissionWatcher &watcher);
 };

@@ -1,16 +1,15 @@
 #pragma once
 
-#include "permission_watcher.h"
+#include "targeted_permission_watcher.h"
 
 // Searching users: active users while the server lets users create some kind of room, active
 // administrators always.
-class SearchUserPermissionWatcher : public PermissionWatcher
+class SearchUserPermissionWatcher : public TargetedPermissionWatcher<SearchUserPermissionWatcher>
 {
     Q_OBJECT
 
 public:
-    SearchUserPermissionWatcher(qint64 requesterUserId, Engine *engine, QObject *parent);
+    using TargetedPermissionWatcher::TargetedPermissionWatcher;
 
-    PermissionWatcher *clone(QObject *parent) const override;
-    Permission determinePermission() const override;
+    static Permission decide(const PermissionWatcher &watcher);
 };

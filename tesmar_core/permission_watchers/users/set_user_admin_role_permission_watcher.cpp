@@ -6,30 +6,28 @@ SetUserAdminRolePermissionWatcher::SetUserAdminRolePermissionWatcher(qint64 targ
                                                                      qint64 requesterUserId,
                                                                      bool isAdmin, Engine *engine,
                                                                      QObject *parent)
-    : PermissionWatcher(requesterUserId, engine, parent)
-    , m_targetUserId(targetUserId)
-    , m_isAdmin(isAdmin)
+    : SetUserAdminRolePermissionWatcher(targetUserId, isAdmin, requesterUserId, engine, parent)
 {
-    update();
 }
 
-PermissionWatcher *SetUserAdminRolePermissionWatcher::clone(QObject *parent) const
+SetUserAdminRolePermissionWatcher::SetUserAdminRolePermissionWatcher(
+    qint64 targetUserId, bool isAdmin, qint64 requesterUserId, Engine *engine, QObject *parent)
+    : TargetedPermissionWatcher(targetUserId, isAdmin, requesterUserId, engine, parent)
 {
-    return new SetUserAdminRolePermissionWatcher(m_targetUserId, requesterUserId(), m_isAdmin,
-                                                 engine(), parent);
 }
 
-Permission SetUserAdminRolePermissionWatcher::determinePermission() const
+Permission SetUserAdminRolePermissionWatcher::decide(const PermissionWatcher &watcher,
+                                                     qint64 targetUserId, bool isAdmin)
 {
-    if (!isRequesterActiveAdmin())
+    if (!watcher.isRequesterActiveAdmin())
         return denied();
-    if (m_targetUserId == requesterUserId())
+    if (targetUserId == watcher.requesterUserId())
         return denied(QStringLiteral("You can't enable or disable the admin role for yourself."));
-    const User target = userById(m_targetUserId);
+    const User target = watcher.userById(targetUserId);
     if (target.isNull())
-        return denied(userNotFoundErrorText(m_targetUserId));
-    if (target.isAdmin() == m_isAdmin)
+        return denied(userNotFoundErrorText(targetUserId));
+    if (target.isAdmin() == isAdmin)
         return denied(QStringLiteral("The user already is ") +
-                      (m_isAdmin ? QString() : QStringLiteral("not")) + QStringLiteral(" admin"));
+                      (isAdmin ? QString() : QStringLiteral("not")) + QStringLiteral(" admin"));
     return granted();
 }

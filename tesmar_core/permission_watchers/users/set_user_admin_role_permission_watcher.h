@@ -1,9 +1,10 @@
 #pragma once
 
-#include "permission_watcher.h"
+#include "targeted_permission_watcher.h"
 
 // Giving another user the administrator role or taking it away, for active administrators.
-class SetUserAdminRolePermissionWatcher : public PermissionWatcher
+class SetUserAdminRolePermissionWatcher
+    : public TargetedPermissionWatcher<SetUserAdminRolePermissionWatcher, qint64, bool>
 {
     Q_OBJECT
 
@@ -11,10 +12,12 @@ public:
     SetUserAdminRolePermissionWatcher(qint64 targetUserId, qint64 requesterUserId, bool isAdmin,
                                       Engine *engine, QObject *parent);
 
-    PermissionWatcher *clone(QObject *parent) const override;
-    Permission determinePermission() const override;
+    static Permission decide(const PermissionWatcher &watcher, qint64 targetUserId, bool isAdmin);
 
 private:
-    const qint64 m_targetUserId;
-    const bool m_isAdmin;
+    friend TargetedPermissionWatcher;
+
+    // The targets first, as clone passes them.
+    SetUserAdminRolePermissionWatcher(qint64 targetUserId, bool isAdmin, qint64 requesterUserId,
+                                      Engine *engine, QObject *parent);
 };

@@ -2,31 +2,18 @@
 
 #include "effective_permissions.h"
 
-SetUserPasswordPermissionWatcher::SetUserPasswordPermissionWatcher(qint64 targetUserId,
-                                                                   qint64 requesterUserId,
-                                                                   Engine *engine, QObject *parent)
-    : PermissionWatcher(requesterUserId, engine, parent)
-    , m_targetUserId(targetUserId)
+Permission SetUserPasswordPermissionWatcher::decide(const PermissionWatcher &watcher,
+                                                    qint64 targetUserId)
 {
-    update();
-}
-
-PermissionWatcher *SetUserPasswordPermissionWatcher::clone(QObject *parent) const
-{
-    return new SetUserPasswordPermissionWatcher(m_targetUserId, requesterUserId(), engine(),
-                                                parent);
-}
-
-Permission SetUserPasswordPermissionWatcher::determinePermission() const
-{
-    if (isRequesterActiveAdmin())
+    if (watcher.isRequesterActiveAdmin())
         return granted();
-    if (m_targetUserId != requesterUserId())
+    if (targetUserId != watcher.requesterUserId())
         return denied();
-    const User target = userById(m_targetUserId);
+    const User target = watcher.userById(targetUserId);
     if (target.isNull())
         return denied();
     if (target.properties().isUserForcedToChangeItsPassword())
         return granted();
-    return grantedWhen(effectiveGlobalPermissions(m_targetUserId, engine()).canChangePassword());
+    return grantedWhen(
+        effectiveGlobalPermissions(targetUserId, watcher.engine()).canChangePassword());
 }

@@ -1,20 +1,16 @@
 #pragma once
 
-#include "permission_watcher.h"
+#include "targeted_permission_watcher.h"
 
 // Setting a user's password: any user's for active administrators, else one's own when it must
 // change or the global permissions let it change.
-class SetUserPasswordPermissionWatcher : public PermissionWatcher
+class SetUserPasswordPermissionWatcher
+    : public TargetedPermissionWatcher<SetUserPasswordPermissionWatcher, qint64>
 {
     Q_OBJECT
 
 public:
-    SetUserPasswordPermissionWatcher(qint64 targetUserId, qint64 requesterUserId, Engine *engine,
-                                     QObject *parent);
+    using TargetedPermissionWatcher::TargetedPermissionWatcher;
 
-    PermissionWatcher *clone(QObject *parent) const override;
-    Permission determinePermission() const override;
-
-private:
-    const qint64 m_targetUserId;
+    static Permission decide(const PermissionWatcher &watcher, qint64 targetUserId);
 };

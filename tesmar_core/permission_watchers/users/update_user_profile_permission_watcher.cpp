@@ -2,30 +2,15 @@
 
 #include "engine_error_texts.h"
 
-UpdateUserProfilePermissionWatcher::UpdateUserProfilePermissionWatcher(qint64 targetUserId,
-                                                                       qint64 requesterUserId,
-                                                                       Engine *engine,
-                                                                       QObject *parent)
-    : PermissionWatcher(requesterUserId, engine, parent)
-    , m_targetUserId(targetUserId)
+Permission UpdateUserProfilePermissionWatcher::decide(const PermissionWatcher &watcher,
+                                                      qint64 targetUserId)
 {
-    update();
-}
-
-PermissionWatcher *UpdateUserProfilePermissionWatcher::clone(QObject *parent) const
-{
-    return new UpdateUserProfilePermissionWatcher(m_targetUserId, requesterUserId(), engine(),
-                                                  parent);
-}
-
-Permission UpdateUserProfilePermissionWatcher::determinePermission() const
-{
-    const User target = userById(m_targetUserId);
+    const User target = watcher.userById(targetUserId);
     if (target.isNull())
-        return denied(userNotFoundErrorText(m_targetUserId));
+        return denied(userNotFoundErrorText(targetUserId));
     if (target.status() == UserStatus::DeletionInProgress)
         return denied(QStringLiteral("User deletion is in progress."));
-    if (m_targetUserId == requesterUserId() || isRequesterActiveAdmin())
+    if (targetUserId == watcher.requesterUserId() || watcher.isRequesterActiveAdmin())
         return granted();
     return denied();
 }

@@ -1,20 +1,16 @@
 #pragma once
 
-#include "permission_watcher.h"
+#include "targeted_permission_watcher.h"
 
 // Changing a user's profile fields or picture: one's own, or anybody's for active
 // administrators, unless the user is being deleted.
-class UpdateUserProfilePermissionWatcher : public PermissionWatcher
+class UpdateUserProfilePermissionWatcher
+    : public TargetedPermissionWatcher<UpdateUserProfilePermissionWatcher, qint64>
 {
     Q_OBJECT
 
 public:
-    UpdateUserProfilePermissionWatcher(qint64 targetUserId, qint64 requesterUserId, Engine *engine,
-                                       QObject *parent);
+    using TargetedPermissionWatcher::TargetedPermissionWatcher;
 
-    PermissionWatcher *clone(QObject *parent) const override;
-    Permission determinePermission() const override;
-
-private:
-    const qint64 m_targetUserId;
+    static Permission decide(const PermissionWatcher &watcher, qint64 targetUserId);
 };
