@@ -12,6 +12,22 @@
 // written by the shared code below names the enumeration's own function.
 #define KELVO_LOG_HERE QMessageLogger(QT_MESSAGELOG_FILE, QT_MESSAGELOG_LINE, QT_MESSAGELOG_FUNC)
 
+// In the body of an EnumClass E: fromInt gives the value of a listed number, else fallback after
+// the critical line "<text> <number>". A macro, so that the line names E's own function.
+#define KELVO_ENUM_CHECKED_FROM_INT(E, fallback, text)                                             \
+    static E fromInt(int intValue)                                                                 \
+    {                                                                                              \
+        return checkedFromInt(intValue, fallback, KELVO_LOG_HERE, text);                           \
+    }
+
+// In the body of an EnumClass: name gives the table's name, else the number in decimal after the
+// critical line "<text> <number>", the number there as numberText (Bare or Quoted) says.
+#define KELVO_ENUM_CHECKED_NAME(text, numberText)                                                  \
+    QString name() const                                                                           \
+    {                                                                                              \
+        return checkedName(KELVO_LOG_HERE, text, EnumNumberText::numberText);                      \
+    }
+
 // How the critical line of a number without a name shows the number.
 enum class EnumNumberText { Bare, Quoted };
 
@@ -34,7 +50,7 @@ void logUnexpectedNumber(const QMessageLogger &logger, const char *text, int num
 //   class IssueType : public EnumClass<IssueType, IssueTypeValues> { ... };
 //
 // E defines fromInt and name with its own fallback and texts, passing KELVO_LOG_HERE so that
-// their lines name E's functions.
+// their lines name E's functions (KELVO_ENUM_CHECKED_FROM_INT and KELVO_ENUM_CHECKED_NAME).
 template <typename E, typename Values> class EnumClass : public Values
 {
 public:

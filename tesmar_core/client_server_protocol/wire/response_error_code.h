@@ -22,14 +22,8 @@ public:
     using EnumClass::EnumClass;
 
     // A number outside the list gives CommonError.
-    static ResponseErrorCode fromInt(int intValue)
-    {
-        return checkedFromInt(intValue, CommonError, KELVO_LOG_HERE, "Unexpected value:");
-    }
-    QString name() const
-    {
-        return checkedName(KELVO_LOG_HERE, "Unexpected m_value:", EnumNumberText::Bare);
-    }
+    KELVO_ENUM_CHECKED_FROM_INT(ResponseErrorCode, CommonError, "Unexpected value:")
+    KELVO_ENUM_CHECKED_NAME("Unexpected m_value:", Bare)
 };
 
 } // namespace client_server_protocol

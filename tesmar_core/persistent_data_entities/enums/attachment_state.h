@@ -25,12 +25,6 @@ public:
     using EnumClass::EnumClass;
 
     // A number outside the list is logged and replaced by Initial.
-    static AttachmentState fromInt(int intValue)
-    {
-        return checkedFromInt(intValue, Initial, KELVO_LOG_HERE, "Unexpected intValue:");
-    }
-    QString name() const
-    {
-        return checkedName(KELVO_LOG_HERE, "Unexpected m_value:", EnumNumberText::Bare);
-    }
+    KELVO_ENUM_CHECKED_FROM_INT(AttachmentState, Initial, "Unexpected intValue:")
+    KELVO_ENUM_CHECKED_NAME("Unexpected m_value:", Bare)
 };

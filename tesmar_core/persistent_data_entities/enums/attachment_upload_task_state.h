@@ -19,12 +19,6 @@ public:
     using EnumClass::EnumClass;
 
     // A number outside the list is logged and replaced by Active.
-    static AttachmentUploadTaskState fromInt(int intValue)
-    {
-        return checkedFromInt(intValue, Active, KELVO_LOG_HERE, "Unexpected value:");
-    }
-    QString name() const
-    {
-        return checkedName(KELVO_LOG_HERE, "Unexpected m_value:", EnumNumberText::Quoted);
-    }
+    KELVO_ENUM_CHECKED_FROM_INT(AttachmentUploadTaskState, Active, "Unexpected value:")
+    KELVO_ENUM_CHECKED_NAME("Unexpected m_value:", Quoted)
 };

@@ -22,14 +22,8 @@ public:
     using EnumClass::EnumClass;
 
     // A number outside the list is logged and replaced by Unknown.
-    static ClientType fromInt(int intValue)
-    {
-        return checkedFromInt(intValue, Unknown, KELVO_LOG_HERE, "Unexpected intValue:");
-    }
-    QString name() const
-    {
-        return checkedName(KELVO_LOG_HERE, "Unexpected m_value:", EnumNumberText::Bare);
-    }
+    KELVO_ENUM_CHECKED_FROM_INT(ClientType, Unknown, "Unexpected intValue:")
+    KELVO_ENUM_CHECKED_NAME("Unexpected m_value:", Bare)
     // Android and iOS.
     bool isMobile() const;
 };

@@ -24,12 +24,6 @@ public:
     using EnumClass::allValues;
 
     // A number outside the list is logged and replaced by Backlog.
-    static IssueStatus fromInt(int intValue)
-    {
-        return checkedFromInt(intValue, Backlog, KELVO_LOG_HERE, "Unexpected value:");
-    }
-    QString name() const
-    {
-        return checkedName(KELVO_LOG_HERE, "Unexpected m_value:", EnumNumberText::Quoted);
-    }
+    KELVO_ENUM_CHECKED_FROM_INT(IssueStatus, Backlog, "Unexpected value:")
+    KELVO_ENUM_CHECKED_NAME("Unexpected m_value:", Quoted)
 };

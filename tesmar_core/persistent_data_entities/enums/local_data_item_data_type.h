@@ -19,12 +19,6 @@ public:
     using EnumClass::EnumClass;
 
     // A number outside the list is logged and replaced by Undefined.
-    static LocalDataItemDataType fromInt(int intValue)
-    {
-        return checkedFromInt(intValue, Undefined, KELVO_LOG_HERE, "Unexpected value:");
-    }
-    QString name() const
-    {
-        return checkedName(KELVO_LOG_HERE, "Unexpected m_value:", EnumNumberText::Quoted);
-    }
+    KELVO_ENUM_CHECKED_FROM_INT(LocalDataItemDataType, Undefined, "Unexpected value:")
+    KELVO_ENUM_CHECKED_NAME("Unexpected m_value:", Quoted)
 };

@@ -21,14 +21,8 @@ public:
     using EnumClass::allValues;
 
     // A number outside the list is logged and replaced by Inherited.
-    static PermissionState fromInt(int intValue)
-    {
-        return checkedFromInt(intValue, Inherited, KELVO_LOG_HERE, "Unexpected intValue:");
-    }
-    QString name() const
-    {
-        return checkedName(KELVO_LOG_HERE, "Unexpected m_value:", EnumNumberText::Quoted);
-    }
+    KELVO_ENUM_CHECKED_FROM_INT(PermissionState, Inherited, "Unexpected intValue:")
+    KELVO_ENUM_CHECKED_NAME("Unexpected m_value:", Quoted)
     // other when it decides (Denied or Granted), else this state.
     PermissionState overriddenBy(const PermissionState &other) const;
 };

@@ -17,12 +17,6 @@ public:
     using EnumClass::EnumClass;
 
     // A number outside the list is logged and replaced by Private.
-    static RoomType fromInt(int intValue)
-    {
-        return checkedFromInt(intValue, Private, KELVO_LOG_HERE, "Unexpected value:");
-    }
-    QString name() const
-    {
-        return checkedName(KELVO_LOG_HERE, "Unexpected m_value:", EnumNumberText::Quoted);
-    }
+    KELVO_ENUM_CHECKED_FROM_INT(RoomType, Private, "Unexpected value:")
+    KELVO_ENUM_CHECKED_NAME("Unexpected m_value:", Quoted)
 };

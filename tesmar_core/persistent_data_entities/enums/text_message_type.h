@@ -18,12 +18,6 @@ public:
     using EnumClass::EnumClass;
 
     // A number outside the list is logged and replaced by Regular.
-    static TextMessageType fromInt(int intValue)
-    {
-        return checkedFromInt(intValue, Regular, KELVO_LOG_HERE, "Unexpected value:");
-    }
-    QString name() const
-    {
-        return checkedName(KELVO_LOG_HERE, "Unexpected m_value:", EnumNumberText::Quoted);
-    }
+    KELVO_ENUM_CHECKED_FROM_INT(TextMessageType, Regular, "Unexpected value:")
+    KELVO_ENUM_CHECKED_NAME("Unexpected m_value:", Quoted)
 };

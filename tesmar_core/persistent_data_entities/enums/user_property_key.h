@@ -36,12 +36,6 @@ public:
     using EnumClass::allValues;
 
     // A number outside the list is logged and replaced by Undefined.
-    static UserPropertyKey fromInt(int intValue)
-    {
-        return checkedFromInt(intValue, Undefined, KELVO_LOG_HERE, "Unexpected intValue:");
-    }
-    QString name() const
-    {
-        return checkedName(KELVO_LOG_HERE, "Unexpected m_value:", EnumNumberText::Quoted);
-    }
+    KELVO_ENUM_CHECKED_FROM_INT(UserPropertyKey, Undefined, "Unexpected intValue:")
+    KELVO_ENUM_CHECKED_NAME("Unexpected m_value:", Quoted)
 };

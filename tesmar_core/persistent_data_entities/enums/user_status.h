@@ -21,14 +21,8 @@ public:
     using EnumClass::allValues;
 
     // A number outside the list is logged and replaced by Suspended.
-    static UserStatus fromInt(int intValue)
-    {
-        return checkedFromInt(intValue, Suspended, KELVO_LOG_HERE, "Unexpected intValue:");
-    }
-    QString name() const
-    {
-        return checkedName(KELVO_LOG_HERE, "Unexpected m_value:", EnumNumberText::Quoted);
-    }
+    KELVO_ENUM_CHECKED_FROM_INT(UserStatus, Suspended, "Unexpected intValue:")
+    KELVO_ENUM_CHECKED_NAME("Unexpected m_value:", Quoted)
     // Whether an account may move from this status to newValue.
     bool isTransitionAllowed(Value newValue) const;
 };

@@ -60,10 +60,7 @@ public:
     // False with a critical log line for a number that is not a result code.
     static bool fromInt(int value, LdapResultCode *code);
 
-    QString name() const
-    {
-        return checkedName(KELVO_LOG_HERE, "Unexpected m_value:", EnumNumberText::Bare);
-    }
+    KELVO_ENUM_CHECKED_NAME("Unexpected m_value:", Bare)
     // The name and the number: "InvalidCredentials (49)".
     QString toString() const;
 };

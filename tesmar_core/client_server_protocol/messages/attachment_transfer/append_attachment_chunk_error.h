@@ -24,12 +24,6 @@ public:
     using EnumClass::EnumClass;
 
     // A number outside the list is logged and gives Ok.
-    static AppendAttachmentChunkError fromInt(int intValue)
-    {
-        return checkedFromInt(intValue, Ok, KELVO_LOG_HERE, "Unexpected value:");
-    }
-    QString name() const
-    {
-        return checkedName(KELVO_LOG_HERE, "Unexpected m_value:", EnumNumberText::Bare);
-    }
+    KELVO_ENUM_CHECKED_FROM_INT(AppendAttachmentChunkError, Ok, "Unexpected value:")
+    KELVO_ENUM_CHECKED_NAME("Unexpected m_value:", Bare)
 };

@@ -1,27 +1,12 @@
 #pragma once
 
-#include "messages/shapes/field_list_message.h"
-#include "messages/shapes/message_field.h"
-
-#include <QByteArray>
+#include "messages/attachment_transfer/attachment_thumbnail_message.h"
 
 namespace client_server_protocol {
 
 // The thumbnail image of an attachment.
-class AttachmentThumbnailResponse final
-    : public FieldListMessage<
-          AttachmentThumbnailResponse, NetworkMessageType::AttachmentThumbnailResponse,
-          MessageShape::response()
-              .withErrorElement()
-              .withErrorReadAfterFields()
-              .withRequestIdShown(),
-          MessageField<qint64, "m_attachmentId">,
-          MessageField<QByteArray, "m_thumbnailImageData.length()", FieldText::Size>>
-{
-public:
-    using FieldListMessage::FieldListMessage;
-    qint64 attachmentId() const { return field<0>(); }
-    const QByteArray &thumbnailImageData() const { return field<1>(); }
-};
+using AttachmentThumbnailResponse = AttachmentThumbnailMessage<
+    NetworkMessageType::AttachmentThumbnailResponse,
+    MessageShape::response().withErrorElement().withErrorReadAfterFields().withRequestIdShown()>;
 
 } // namespace client_server_protocol

@@ -25,14 +25,8 @@ public:
     using EnumClass::EnumClass;
 
     // A number outside the list is logged and gives Failed.
-    static CallEndReason fromInt(int intValue)
-    {
-        return checkedFromInt(intValue, Failed, KELVO_LOG_HERE, "Unexpected CallEndReason value:");
-    }
-    QString name() const
-    {
-        return checkedName(KELVO_LOG_HERE, "Unhandled m_value:", EnumNumberText::Bare);
-    }
+    KELVO_ENUM_CHECKED_FROM_INT(CallEndReason, Failed, "Unexpected CallEndReason value:")
+    KELVO_ENUM_CHECKED_NAME("Unhandled m_value:", Bare)
 };
 
 } // namespace client_server_protocol

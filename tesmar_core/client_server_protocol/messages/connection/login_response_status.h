@@ -27,12 +27,6 @@ public:
     using EnumClass::EnumClass;
 
     // A number outside the list is logged and gives UnknownError.
-    static LoginResponseStatus fromInt(int intValue)
-    {
-        return checkedFromInt(intValue, UnknownError, KELVO_LOG_HERE, "Unexpected value:");
-    }
-    QString name() const
-    {
-        return checkedName(KELVO_LOG_HERE, "Unexpected m_value:", EnumNumberText::Bare);
-    }
+    KELVO_ENUM_CHECKED_FROM_INT(LoginResponseStatus, UnknownError, "Unexpected value:")
+    KELVO_ENUM_CHECKED_NAME("Unexpected m_value:", Bare)
 };

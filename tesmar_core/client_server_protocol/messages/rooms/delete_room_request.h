@@ -1,6 +1,6 @@
 #pragma once
 
-#include "messages/shapes/single_id_request.h"
+#include "messages/shapes/single_id_message.h"
 
 namespace client_server_protocol {
 
@@ -9,7 +9,7 @@ class DeleteRoomRequest final
     : public SingleIdRequest<DeleteRoomRequest, NetworkMessageType::DeleteRoomRequest, "m_roomId">
 {
 public:
-    using SingleIdRequest::SingleIdRequest;
+    using SingleIdMessage::SingleIdMessage;
     qint64 roomId() const { return id(); }
 };
 

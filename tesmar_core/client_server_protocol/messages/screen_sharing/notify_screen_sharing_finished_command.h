@@ -1,6 +1,6 @@
 #pragma once
 
-#include "messages/shapes/single_id_event.h"
+#include "messages/shapes/single_id_message.h"
 
 namespace client_server_protocol {
 
@@ -10,7 +10,7 @@ class NotifyScreenSharingFinishedCommand final
                            NetworkMessageType::NotifyScreenSharingFinishedCommand, "m_roomId">
 {
 public:
-    using SingleIdEvent::SingleIdEvent;
+    using SingleIdMessage::SingleIdMessage;
     qint64 roomId() const { return id(); }
 };
 

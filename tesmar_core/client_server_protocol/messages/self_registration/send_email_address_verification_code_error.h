@@ -32,14 +32,9 @@ public:
     using EnumClass::EnumClass;
 
     // A number outside the list is logged and gives UnspecifiedError.
-    static SendEmailAddressVerificationCodeError fromInt(int intValue)
-    {
-        return checkedFromInt(intValue, UnspecifiedError, KELVO_LOG_HERE, "Unhandled case:");
-    }
-    QString name() const
-    {
-        return checkedName(KELVO_LOG_HERE, "Unexpected m_value:", EnumNumberText::Bare);
-    }
+    KELVO_ENUM_CHECKED_FROM_INT(SendEmailAddressVerificationCodeError, UnspecifiedError,
+                                "Unhandled case:")
+    KELVO_ENUM_CHECKED_NAME("Unexpected m_value:", Bare)
 };
 
 } // namespace client_server_protocol

@@ -26,14 +26,8 @@ public:
     using EnumClass::EnumClass;
 
     // A number outside the list is logged and gives UnspecifiedError.
-    static UserSelfRegistrationError fromInt(int intValue)
-    {
-        return checkedFromInt(intValue, UnspecifiedError, KELVO_LOG_HERE, "Unhandled case:");
-    }
-    QString name() const
-    {
-        return checkedName(KELVO_LOG_HERE, "Unexpected m_value:", EnumNumberText::Bare);
-    }
+    KELVO_ENUM_CHECKED_FROM_INT(UserSelfRegistrationError, UnspecifiedError, "Unhandled case:")
+    KELVO_ENUM_CHECKED_NAME("Unexpected m_value:", Bare)
 };
 
 } // namespace client_server_protocol

@@ -2,6 +2,7 @@
 
 #include "messages/shapes/message_args.h"
 #include "messages/shapes/message_shape.h"
+#include "util/enum_class.h"
 #include "util/to_string_builder.h"
 #include "values/arg_list.h"
 #include "wire/network_message.h"
@@ -30,11 +31,12 @@ using Base = std::conditional_t<
 } // namespace field_list_message_impl
 
 // A message class whose arguments are a fixed list of fields (MessageField, BytesField,
-// EnumField, IdRangeField, UserIntercomSummaryField, and OptionalField, OmittableField or
-// FinalElementField around one; their interface is described at MessageField), read by index
-// after the request id and the error element that its shape names. Missing or mistyped elements
-// give the null message after a "Wrong args:" line; elements after the last field are not looked
-// at. The debug text shows the fields under their names, in order.
+// EnumField, OwnStatusField, IdRangeField, UserIntercomSummaryField, and OptionalField,
+// OmittableField, FinalElementField or UnreadElementAfter around one; their interface is described
+// at MessageField), read by index after the request id and the error element that its shape names.
+// Missing or mistyped elements give the null message after a "Wrong args:" line; elements after
+// the last field are not looked at. The fields are converted in order, those that say
+// isConvertedLast after the others. The debug text shows the fields under their names, in order.
 // A class is
 //   class XRequest final
 //       : public FieldListMessage<XRequest, NetworkMessageType::XRequest,
@@ -107,7 +109,32 @@ public:
     }
     // clang-format on
 
-    static Derived fromArgs(const ArgList &args)
+    static Derived fromArgs(const ArgList &args) { return fromArgs(args, KELVO_LOG_HERE); }
+
+    ArgList toArgs() const override
+    {
+        ArgList args;
+        if constexpr (!isEventShape) {
+            args.appendInt32(this->requestId());
+        }
+        if constexpr (Shape.hasErrorElement) {
+            args.appendByteArray(this->error().toByteArray());
+        }
+        appendFields(args, std::index_sequence_for<Fields...>());
+        if constexpr (Shape.hasEmptyTrailingElement) {
+            args.appendByteArray(QByteArray());
+        }
+        return args;
+    }
+
+    QString toString() const override { return textInOrder(std::index_sequence_for<Fields...>()); }
+
+protected:
+    template <std::size_t I> const auto &field() const { return std::get<I>(m_fields); }
+
+    // fromArgs with the "Wrong args:" line written through logger: a class whose line names its
+    // own fromArgs passes KELVO_LOG_HERE from there.
+    static Derived fromArgs(const ArgList &args, const QMessageLogger &logger)
     {
         qint32 requestId = 0;
         ResponseError error;
@@ -116,9 +143,9 @@ public:
         if (!readHead(args, &requestId, &errorBytes, &error) ||
             !readFields(args, &values, std::index_sequence_for<Fields...>())) {
             if constexpr (Shape.isArgsDumpRedacted) {
-                qCritical() << "Wrong args:" << MessageArgs::redactedDump(args);
+                logger.critical() << "Wrong args:" << MessageArgs::redactedDump(args);
             } else {
-                qCritical() << "Wrong args:" << args.toString();
+                logger.critical() << "Wrong args:" << args.toString();
             }
             return Derived();
         }
@@ -138,23 +165,9 @@ public:
             values);
     }
 
-    ArgList toArgs() const override
-    {
-        ArgList args;
-        if constexpr (!isEventShape) {
-            args.appendInt32(this->requestId());
-        }
-        if constexpr (Shape.hasErrorElement) {
-            args.appendByteArray(this->error().toByteArray());
-        }
-        appendFields(args, std::index_sequence_for<Fields...>());
-        if constexpr (Shape.hasEmptyTrailingElement) {
-            args.appendByteArray(QByteArray());
-        }
-        return args;
-    }
-
-    QString toString() const override
+    // The debug text with the fields in the order of the indexes I, for a class whose text does
+    // not follow the order of its elements.
+    template <std::size_t... I> QString textInOrder(std::index_sequence<I...> = {}) const
     {
         ToStringBuilder builder(this->type().name());
         if constexpr (Shape.nullText == MessageShape::NullText::Flag) {
@@ -168,12 +181,10 @@ public:
         if constexpr (Shape.isErrorShown) {
             builder.add("error().toString()", this->error().toString());
         }
-        addFieldTexts(builder, std::index_sequence_for<Fields...>());
+        (std::tuple_element_t<I, std::tuple<Fields...>>::addText(builder, std::get<I>(m_fields)),
+         ...);
         return builder.toString();
     }
-
-protected:
-    template <std::size_t I> const auto &field() const { return std::get<I>(m_fields); }
 
 private:
     // The index of each field's first element.
@@ -213,19 +224,28 @@ private:
         // gives only the "Wrong args:" line.
         [[maybe_unused]] std::tuple<typename Fields::Element...> elements{Fields::nullElement()...};
         return (Fields::readElement(args, fieldIndexes[I], &std::get<I>(elements)) && ...) &&
-               (Fields::convert(std::get<I>(elements), &std::get<I>(*values)) && ...);
+               (convertField<false, I>(elements, values) && ...) &&
+               (convertField<true, I>(elements, values) && ...);
+    }
+
+    // Converts field I when it is one of those converted last (isConvertedLast) or of the others,
+    // as IsLast says.
+    template <bool IsLast, std::size_t I>
+    static bool convertField(const std::tuple<typename Fields::Element...> &elements,
+                             std::tuple<typename Fields::Type...> *values)
+    {
+        using Field = std::tuple_element_t<I, std::tuple<Fields...>>;
+        if constexpr (requires { requires Field::isConvertedLast; } == IsLast) {
+            return Field::convert(std::get<I>(elements), &std::get<I>(*values));
+        } else {
+            return true;
+        }
     }
 
     template <std::size_t... I>
     void appendFields([[maybe_unused]] ArgList &args, std::index_sequence<I...>) const
     {
         (Fields::append(args, std::get<I>(m_fields)), ...);
-    }
-
-    template <std::size_t... I>
-    void addFieldTexts([[maybe_unused]] ToStringBuilder &builder, std::index_sequence<I...>) const
-    {
-        (Fields::addText(builder, std::get<I>(m_fields)), ...);
     }
 
     std::tuple<typename Fields::Type...> m_fields;

@@ -5,20 +5,22 @@
 #include "serializers/impl/room_serializer.h"
 #include "serializers/impl/svc_video_frame_serializer.h"
 #include "serializers/impl/text_message_serializer.h"
-#include "serializers/impl/user_serializer.h"
 #include "serializers/impl/user_picture_serializer.h"
+#include "serializers/impl/user_serializer.h"
 #include "serializers/impl/user_session_info_serializer.h"
 #include "serializers/impl/user_to_import_serializer.h"
 #include "wire/impl/network_message_util.h"
+
+#include <limits>
 
 namespace client_server_protocol {
 
 using client_server_protocol_impl::IdListByteArray;
 using client_server_protocol_impl::NetworkMessageUtil;
-using client_server_protocol_impl::UserSerializer;
 using client_server_protocol_impl::RoomSerializer;
 using client_server_protocol_impl::SvcVideoFrameSerializer;
 using client_server_protocol_impl::UserPictureSerializer;
+using client_server_protocol_impl::UserSerializer;
 using client_server_protocol_impl::UserSessionInfoSerializer;
 using client_server_protocol_impl::UserToImportSerializer;
 
@@ -95,6 +97,17 @@ bool NestedValueBytes::fromByteArray(const QByteArray &bytes, TextMessage *textM
     return TextMessageSerializer::fromByteArray(bytes, textMessage);
 }
 
+QByteArray NestedValueBytes::toByteArray(const TextMessageSet &textMessages)
+{
+    return TextMessageSerializer::toByteArray(textMessages, std::numeric_limits<qint32>::max(),
+                                              nullptr);
+}
+
+bool NestedValueBytes::fromByteArray(const QByteArray &bytes, TextMessageSet *textMessages)
+{
+    return TextMessageSerializer::fromByteArray(bytes, textMessages);
+}
+
 QByteArray NestedValueBytes::toByteArray(const UserSessionInfo &userSessionInfo)
 {
     return UserSessionInfoSerializer::toByteArray(userSessionInfo);
@@ -125,8 +138,7 @@ QByteArray NestedValueBytes::toByteArray(const UserSessionInfoList &userSessionI
     return UserSessionInfoSerializer::toByteArray(userSessionInfos);
 }
 
-bool NestedValueBytes::fromByteArray(const QByteArray &bytes,
-                                     UserSessionInfoList *userSessionInfos)
+bool NestedValueBytes::fromByteArray(const QByteArray &bytes, UserSessionInfoList *userSessionInfos)
 {
     return UserSessionInfoSerializer::fromByteArray(bytes, userSessionInfos);
 }

@@ -7,6 +7,7 @@
 #include "records/flat_set.h"
 #include "records/room_set.h"
 #include "records/text_message.h"
+#include "records/text_message_set.h"
 #include "records/user.h"
 #include "records/user_picture.h"
 #include "records/user_set.h"
@@ -52,6 +53,10 @@ public:
 
     static QByteArray toByteArray(const TextMessage &textMessage);
     static bool fromByteArray(const QByteArray &bytes, TextMessage *textMessage);
+
+    // Every message, with no bound on the size.
+    static QByteArray toByteArray(const TextMessageSet &textMessages);
+    static bool fromByteArray(const QByteArray &bytes, TextMessageSet *textMessages);
 
     static QByteArray toByteArray(const UserSessionInfo &userSessionInfo);
     static bool fromByteArray(const QByteArray &bytes, UserSessionInfo *userSessionInfo);

@@ -1,37 +1,21 @@
 #pragma once
 
-#include "enums/text_markup_type.h"
-#include "enums/text_message_type.h"
 #include "messages/shapes/bytes_field.h"
-#include "messages/shapes/enum_field.h"
-#include "messages/shapes/field_list_message.h"
-#include "messages/shapes/message_field.h"
+#include "messages/text_messages/text_message_content_request.h"
 #include "records/text_message_broadcast_recipients.h"
-
-#include <QByteArray>
-#include <QString>
 
 namespace client_server_protocol {
 
 // Sends one text message to many users and rooms. Recipients that cannot be read stay null in a
 // valid request.
 class BroadcastTextMessageRequest final
-    : public FieldListMessage<
+    : public TextMessageContentRequest<
           BroadcastTextMessageRequest, NetworkMessageType::BroadcastTextMessageRequest,
-          MessageShape::request().withRequestIdShown(),
-          RecordBytesField<TextMessageBroadcastRecipients, "m_recipients.toString()">,
-          EnumField<TextMessageType, "m_textMessageType.name()", TextMessageType::Regular, qint16>,
-          EnumField<TextMarkupType, "m_textMarkupType.name()", TextMarkupType::TextPlain>,
-          MessageField<QString, "m_text">,
-          MessageField<QByteArray, "m_properties.length()", FieldText::Size>>
+          RecordBytesField<TextMessageBroadcastRecipients, "m_recipients.toString()">>
 {
 public:
-    using FieldListMessage::FieldListMessage;
+    using TextMessageContentRequest::TextMessageContentRequest;
     const TextMessageBroadcastRecipients &recipients() const { return field<0>(); }
-    TextMessageType textMessageType() const { return field<1>(); }
-    TextMarkupType textMarkupType() const { return field<2>(); }
-    const QString &text() const { return field<3>(); }
-    const QByteArray &properties() const { return field<4>(); }
 };
 
 } // namespace client_server_protocol

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "messages/shapes/single_id_request.h"
+#include "messages/shapes/single_id_message.h"
 
 namespace client_server_protocol {
 
@@ -10,7 +10,7 @@ class DeleteTextMessageRequest final
                              "m_textMessageId">
 {
 public:
-    using SingleIdRequest::SingleIdRequest;
+    using SingleIdMessage::SingleIdMessage;
     qint64 textMessageId() const { return id(); }
 };
 

@@ -1,29 +1,32 @@
 #pragma once
 
+#include "messages/shapes/bytes_field.h"
+#include "messages/shapes/field_list_message.h"
 #include "records/text_message_set.h"
-#include "wire/response.h"
 
 namespace client_server_protocol {
 
-// Text messages asked for by id. Its error never travels.
-class TextMessagesResponse final : public Response
+// Text messages asked for by id. Its error never travels. It is written with an empty ByteArray
+// after the messages, which is never read.
+class TextMessagesResponse final
+    : public FieldListMessage<TextMessagesResponse, NetworkMessageType::TextMessagesResponse,
+                              MessageShape::response().withRequestIdShown().withErrorShown(),
+                              NestedField<TextMessageSet, "m_textMessages.size()", FieldText::Size>>
 {
 public:
     // The bytes of the messages that one response carries at the most, nine tenths of 8 MiB;
     // the messages after them are left out with a warning.
     static constexpr int maxTextMessagesSize = 7549747;
 
-    TextMessagesResponse();
-    TextMessagesResponse(qint32 requestId, const TextMessageSet &textMessages);
+    using FieldListMessage::FieldListMessage;
 
-    static TextMessagesResponse fromArgs(const ArgList &args);
+    static TextMessagesResponse fromArgs(const ArgList &args)
+    {
+        return FieldListMessage::fromArgs(args, KELVO_LOG_HERE);
+    }
     ArgList toArgs() const override;
-    QString toString() const override;
 
-    const TextMessageSet &textMessages() const { return m_textMessages; }
-
-private:
-    TextMessageSet m_textMessages;
+    const TextMessageSet &textMessages() const { return field<0>(); }
 };
 
 } // namespace client_server_protocol

@@ -1,31 +1,13 @@
 #pragma once
 
-#include "messages/impl/ldap_message.h"
+#include "messages/impl/ldap_message_dn_and_items_request.h"
+#include "messages/impl/ldap_utils.h"
 #include "values/ldap_attribute.h"
-
-#include <QList>
-#include <QString>
 
 namespace ldap_impl {
 
-class LDAPMessageAddRequest : public LDAPMessage
-{
-public:
-    static constexpr qint32 ProtocolOp = 8;
-
-    LDAPMessageAddRequest(qint32 messageId, const QString &entryDN,
-                          const QList<LdapAttribute> &attributes)
-        : LDAPMessage(ProtocolOp, messageId)
-        , m_entryDN(entryDN)
-        , m_attributes(attributes)
-    {
-    }
-
-    Asn1ArgList protocolOpArgs() const override;
-
-private:
-    QString m_entryDN;
-    QList<LdapAttribute> m_attributes;
-};
+// The entry's DN and its attributes.
+using LDAPMessageAddRequest =
+    LDAPMessageDnAndItemsRequest<8, LdapAttribute, &LDAPUtils::ldapAttributeToAsn1Args>;
 
 } // namespace ldap_impl

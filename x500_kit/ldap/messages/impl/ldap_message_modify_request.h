@@ -1,31 +1,13 @@
 #pragma once
 
-#include "messages/impl/ldap_message.h"
+#include "messages/impl/ldap_message_dn_and_items_request.h"
+#include "messages/impl/ldap_utils.h"
 #include "values/ldap_modify_option.h"
-
-#include <QList>
-#include <QString>
 
 namespace ldap_impl {
 
-class LDAPMessageModifyRequest : public LDAPMessage
-{
-public:
-    static constexpr qint32 ProtocolOp = 6;
-
-    LDAPMessageModifyRequest(qint32 messageId, const QString &objectDN,
-                             const QList<LdapModifyOption> &options)
-        : LDAPMessage(ProtocolOp, messageId)
-        , m_objectDN(objectDN)
-        , m_options(options)
-    {
-    }
-
-    Asn1ArgList protocolOpArgs() const override;
-
-private:
-    QString m_objectDN;
-    QList<LdapModifyOption> m_options;
-};
+// The object's DN and its changes.
+using LDAPMessageModifyRequest =
+    LDAPMessageDnAndItemsRequest<6, LdapModifyOption, &LDAPUtils::ldapModifyOptionToAsn1Args>;
 
 } // namespace ldap_impl

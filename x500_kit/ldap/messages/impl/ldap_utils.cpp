@@ -29,6 +29,14 @@ Asn1ArgList LDAPUtils::ldapAttributeToAsn1Args(const LdapAttribute &attribute)
     return args;
 }
 
+Asn1ArgList LDAPUtils::ldapModifyOptionToAsn1Args(const LdapModifyOption &option)
+{
+    Asn1ArgList change;
+    change.appendEnumerated(qint32(option.operation()));
+    change.appendSequence(ldapAttributeToAsn1Args(option.attribute()));
+    return change;
+}
+
 Asn1ArgList LDAPUtils::attributeValueAssertionToAsn1Args(const QString &attributeDescription,
                                                          const LdapValue &assertionValue)
 {

@@ -11,6 +11,7 @@
 #include "messages/synchronisation/users_to_rooms_chart_response.h"
 
 #include "log_capture.h"
+#include "logging/log_event.h"
 #include "serializers/impl/room_serializer.h"
 #include "serializers/impl/user_picture_serializer.h"
 #include "serializers/impl/user_serializer.h"
@@ -122,6 +123,7 @@ private slots:
     void roomsAndRelationsAreReadAsSets();
     void usersTravelWithoutPasswordHashes();
     void userPictureStatuses();
+    void userPictureStatusIsCastOnlyWithAReadablePicture();
     void picturesChecksumIsWrittenWithBothChecksums();
     void intercomSummariesAreSortedAndKeepTheirOrder();
     void idRangeIsTakenAsItComes();
@@ -388,6 +390,20 @@ void TestSynchronisationResponses::userPictureStatuses()
     QCOMPARE(null.userId(), 0);
     QCOMPARE(UserPictureResponse::displayName(UserPictureResponse::Status(9)), QString("9"));
     QCOMPARE(capture.texts(QtCriticalMsg), QStringList{"Unexpected status: 9"});
+}
+
+void TestSynchronisationResponses::userPictureStatusIsCastOnlyWithAReadablePicture()
+{
+    LogCapture capture;
+    const UserPictureResponse broken =
+        UserPictureResponse::fromArgs(args({int32(5), int8(7), int64(9), bytes("\x01")}));
+    QVERIFY(broken.isNull());
+    QVERIFY(!capture.contains("Unexpected statusValue"));
+    const QList<test_support::CapturedLogLine> lines = capture.lines();
+    QVERIFY(!lines.isEmpty());
+    QVERIFY(lines.last().text.startsWith("Wrong args:"));
+    QCOMPARE(LogEvent::trimFunctionSignature(lines.last().function),
+             QString("UserPictureResponse::fromArgs"));
 }
 
 void TestSynchronisationResponses::picturesChecksumIsWrittenWithBothChecksums()
