@@ -12,13 +12,6 @@ class Engine;
 class AlertPushNotification : public PushNotificationTarget
 {
 public:
-    const QString &title() const { return m_title; }
-    const QString &body() const { return m_body; }
-    qint64 userId() const { return m_userId; }
-    qint64 roomId() const { return m_roomId; }
-
-protected:
-    AlertPushNotification() = default;
     AlertPushNotification(ClientType clientType, const QString &title, const QString &body,
                           const QString &clientDeviceToken, const QByteArray &serverId,
                           qint64 userId, qint64 roomId, bool isClientSignedByProductionCertificate,
@@ -33,6 +26,13 @@ protected:
     {
     }
 
+    const QString &title() const { return m_title; }
+    const QString &body() const { return m_body; }
+    qint64 userId() const { return m_userId; }
+    qint64 roomId() const { return m_roomId; }
+
+protected:
+    AlertPushNotification() = default;
     // The user's display name, "Unknown User" when not found.
     static QString displayNameOf(Engine *engine, qint64 userId);
 

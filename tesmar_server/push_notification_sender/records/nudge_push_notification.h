@@ -12,15 +12,8 @@ class NudgePushNotification : public AlertPushNotification
 {
 public:
     NudgePushNotification() = default;
-    NudgePushNotification(ClientType clientType, const QString &title, const QString &body,
-                          const QString &clientDeviceToken, const QByteArray &serverId,
-                          qint64 userId, qint64 roomId, bool isClientSignedByProductionCertificate,
-                          const QByteArray &pushNotificationEncryptionKey)
-        : AlertPushNotification(clientType, title, body, clientDeviceToken, serverId, userId,
-                                roomId, isClientSignedByProductionCertificate,
-                                pushNotificationEncryptionKey)
-    {
-    }
+    // The fields as given.
+    using AlertPushNotification::AlertPushNotification;
     // The sender's display name ("Unknown User" when not found) as title, followed by
     // " is calling you" as body.
     NudgePushNotification(const ClientType &clientType, Engine *engine, const QString &deviceToken,
