@@ -30,6 +30,16 @@ QByteArray frameStream(int frameCount)
     return stream;
 }
 
+// Takes every complete frame off the front of the buffer and counts them.
+int takeFrames(QByteArray *buffer)
+{
+    int frames = 0;
+    for (DataFrame frame = DataFrame::readFrom(buffer, 8388608); !frame.isNull();
+         frame = DataFrame::readFrom(buffer, 8388608))
+        ++frames;
+    return frames;
+}
+
 // Cuts a buffer holding range(0) frames of 1 KiB; the same rate for 1000 and 10000 frames
 // shows that cutting from the front stays linear.
 void DataFrameReadFrom(benchmark::State &state)
@@ -40,10 +50,7 @@ void DataFrameReadFrom(benchmark::State &state)
         state.PauseTiming();
         QByteArray buffer(stream.constData(), stream.size());
         state.ResumeTiming();
-        int frames = 0;
-        for (DataFrame frame = DataFrame::readFrom(&buffer, 8388608); !frame.isNull();
-             frame = DataFrame::readFrom(&buffer, 8388608))
-            ++frames;
+        const int frames = takeFrames(&buffer);
         if (frames != frameCount)
             state.SkipWithError("lost frames");
     }
@@ -64,9 +71,7 @@ void DataFrameReadFromGrowingBuffer(benchmark::State &state)
         int frames = 0;
         for (qsizetype at = 0; at < stream.size(); at += chunkSize) {
             buffer.append(stream.constData() + at, qMin(chunkSize, stream.size() - at));
-            for (DataFrame frame = DataFrame::readFrom(&buffer, 8388608); !frame.isNull();
-                 frame = DataFrame::readFrom(&buffer, 8388608))
-                ++frames;
+            frames += takeFrames(&buffer);
         }
         if (frames != frameCount)
             state.SkipWithError("lost frames");

@@ -9,6 +9,7 @@
 // options starting with "--" are ignored, so that scripts/bench can pass those of the other
 // benchmarks.
 
+#include "loopback_tls.h"
 #include "messages/connection/ping_request.h"
 #include "messages/server_administration/server_health_request.h"
 #include "native_frames.h"
@@ -66,13 +67,8 @@ public:
         : QObject(parent)
         , m_counters(counters)
     {
-        QSslConfiguration configuration = m_socket.sslConfiguration();
-        configuration.setPeerVerifyMode(QSslSocket::VerifyNone);
-        m_socket.setSslConfiguration(configuration);
-        connect(&m_socket, &QSslSocket::encrypted, this, [this] {
-            m_socket.setSocketOption(QAbstractSocket::LowDelayOption, 1);
-            m_socket.write(bench_support::handshakeFrame());
-        });
+        bench_support::setUpUnverifiedTls(
+            &m_socket, this, [this] { m_socket.write(bench_support::handshakeFrame()); });
         connect(&m_socket, &QIODevice::readyRead, this, &BenchClient::onReadyRead);
         connect(&m_socket, &QAbstractSocket::errorOccurred, this, [this] {
             std::fprintf(stderr, "client socket error: %s\n", qPrintable(m_socket.errorString()));

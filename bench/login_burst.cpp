@@ -1,6 +1,7 @@
 #include "login_burst.h"
 
 #include "bench_accounts.h"
+#include "loopback_tls.h"
 #include "messages/connection/login_request.h"
 #include "messages/connection/login_response.h"
 #include "native_frames.h"
@@ -78,8 +79,7 @@ public:
         , m_tlsSession(tlsSession)
         , m_userIndex(userIndex)
     {
-        QSslConfiguration configuration = m_socket.sslConfiguration();
-        configuration.setPeerVerifyMode(QSslSocket::VerifyNone);
+        QSslConfiguration configuration = unverifiedConfiguration(m_socket);
         if (tlsSession != LoginBurst::TlsSession::New) {
             configuration.setSslOption(QSsl::SslOptionDisableSessionPersistence, false);
             if (tlsSession == LoginBurst::TlsSession::ResumingKeptTicket)

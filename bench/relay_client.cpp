@@ -1,6 +1,7 @@
 #include "relay_client.h"
 
 #include "bench_accounts.h"
+#include "loopback_tls.h"
 #include "messages/connection/login_request.h"
 #include "messages/connection/login_response.h"
 #include "messages/connection/ping_request.h"
@@ -11,8 +12,6 @@
 #include "relay_measurement.h"
 #include "values/data_frame.h"
 #include "wire/args_compression.h"
-
-#include <QSslConfiguration>
 
 #include <cstdio>
 
@@ -35,11 +34,7 @@ RelayClient::RelayClient(quint16 port, int userIndex, int threadIndex,
     , m_measurement(measurement)
     , m_counters(counters)
 {
-    QSslConfiguration configuration = m_socket.sslConfiguration();
-    configuration.setPeerVerifyMode(QSslSocket::VerifyNone);
-    m_socket.setSslConfiguration(configuration);
-    connect(&m_socket, &QSslSocket::encrypted, this, [this] {
-        m_socket.setSocketOption(QAbstractSocket::LowDelayOption, 1);
+    setUpUnverifiedTls(&m_socket, this, [this] {
         m_lastRequestId = 1;
         write(handshakeFrame());
     });

@@ -5,12 +5,6 @@
 #include <cstddef>
 #include <cstdint>
 
-extern "C" int LLVMFuzzerInitialize(int *, char ***)
-{
-    silenceLogs();
-    return 0;
-}
-
 // Reads every entry of every level; nested lists are views of their parent's bytes.
 static void readAll(const ArgList &args)
 {
@@ -46,7 +40,7 @@ static void readAll(const ArgList &args)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    const QByteArray bytes(reinterpret_cast<const char *>(data), qsizetype(size));
+    const QByteArray bytes = inputBytes(data, size);
     ArgList args;
     if (ArgList::fromByteArray(bytes, &args)) {
         if (args.toByteArray() != bytes)

@@ -4,15 +4,9 @@
 #include <cstddef>
 #include <cstdint>
 
-extern "C" int LLVMFuzzerInitialize(int *, char ***)
-{
-    silenceLogs();
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    const QByteArray bytes(reinterpret_cast<const char *>(data), qsizetype(size));
+    const QByteArray bytes = inputBytes(data, size);
     ArgMap map;
     if (ArgMap::fromByteArray(bytes, &map)) {
         for (qint16 key = 0; key < 8; ++key) {

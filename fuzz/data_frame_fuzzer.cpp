@@ -4,12 +4,6 @@
 #include <cstddef>
 #include <cstdint>
 
-extern "C" int LLVMFuzzerInitialize(int *, char ***)
-{
-    silenceLogs();
-    return 0;
-}
-
 // The first byte picks the frame limit, the second the chunk size in which the rest arrives.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {

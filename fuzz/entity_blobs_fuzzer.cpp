@@ -28,12 +28,6 @@
 #include <functional>
 #include <vector>
 
-extern "C" int LLVMFuzzerInitialize(int *, char ***)
-{
-    silenceLogs();
-    return 0;
-}
-
 namespace {
 
 // Reads the blob, prints it and writes it again.
@@ -99,7 +93,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (size < 1)
         return 0;
     const auto &list = readers();
-    const QByteArray bytes(reinterpret_cast<const char *>(data + 1), qsizetype(size - 1));
+    const QByteArray bytes = inputBytes(data, size, 1);
     list[data[0] % list.size()](bytes);
     return 0;
 }

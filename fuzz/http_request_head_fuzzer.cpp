@@ -10,17 +10,11 @@ using http_request_processor_impl::HttpErrorResponder;
 
 // The first two bytes pick where the rest is cut: the head found in the first part is the head
 // of the whole, or the first part holds none.
-extern "C" int LLVMFuzzerInitialize(int *, char ***)
-{
-    silenceLogs();
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     if (size < 2)
         return 0;
-    const QByteArray bytes(reinterpret_cast<const char *>(data) + 2, qsizetype(size) - 2);
+    const QByteArray bytes = inputBytes(data, size, 2);
     const qsizetype cut = qFromLittleEndian<quint16>(data) % (bytes.size() + 1);
     const qsizetype length = HttpErrorResponder::requestHeadLength(bytes);
     const qsizetype partLength = HttpErrorResponder::requestHeadLength(bytes.left(cut));

@@ -14,12 +14,6 @@
 
 using namespace ldap_impl;
 
-extern "C" int LLVMFuzzerInitialize(int *, char ***)
-{
-    silenceLogs();
-    return 0;
-}
-
 // Every element's octets, taken whole, put together give the list's bytes again; nested
 // lists are read to a small depth.
 static void readList(const Asn1ArgList &list, int depth)
@@ -65,7 +59,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (size < 1)
         return 0;
     const size_t chunk = size_t(data[0]) * 4 + 1;
-    const QByteArray bytes(reinterpret_cast<const char *>(data + 1), qsizetype(size - 1));
+    const QByteArray bytes = inputBytes(data, size, 1);
 
     Asn1ArgList list;
     if (Asn1ArgList::fromByteArray(bytes, &list)) {

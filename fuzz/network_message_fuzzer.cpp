@@ -9,15 +9,9 @@
 using client_server_protocol::ArgsCompression;
 using client_server_protocol::NetworkMessage;
 
-extern "C" int LLVMFuzzerInitialize(int *, char ***)
-{
-    silenceLogs();
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    const QByteArray bytes(reinterpret_cast<const char *>(data), qsizetype(size));
+    const QByteArray bytes = inputBytes(data, size);
     std::unique_ptr<NetworkMessage> message(NetworkMessage::createFromByteArray(bytes));
     // What decodes within the bound before login decodes after login too.
     std::unique_ptr<NetworkMessage> preLogin(

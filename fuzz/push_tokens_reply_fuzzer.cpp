@@ -23,15 +23,9 @@ void checkExpiration(const PushToken &token)
 
 } // namespace
 
-extern "C" int LLVMFuzzerInitialize(int *, char ***)
-{
-    silenceLogs();
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    const QByteArray body(reinterpret_cast<const char *>(data), qsizetype(size));
+    const QByteArray body = inputBytes(data, size);
     PushTokensReply reply;
     if (!PushTokensReply::fromJson(body, reply))
         return 0;

@@ -28,7 +28,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         return 0;
     const qsizetype chunkSize = 1 + (data[0] & 0x3f);
     const bool isUnencryptedAllowed = (data[0] & 0x40) != 0;
-    const QByteArray bytes(reinterpret_cast<const char *>(data) + 1, qsizetype(size) - 1);
+    const QByteArray bytes = inputBytes(data, size, 1);
 
     // No event loop runs, so the socket never connects and drops every write.
     SmtpSocket socket(SmtpClientConfig(SmtpClientConfig::Smtp, "127.0.0.1", 25, "user", "password",

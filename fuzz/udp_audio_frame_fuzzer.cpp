@@ -12,15 +12,9 @@ using udp_datagram_processor_impl::UdpDatagramProcessorImpl;
 
 // The message bytes of a datagram that decrypted with its session's key. The options file keeps
 // single allocations small: nothing may be inflated here.
-extern "C" int LLVMFuzzerInitialize(int *, char ***)
-{
-    silenceLogs();
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    const QByteArray bytes(reinterpret_cast<const char *>(data), qsizetype(size));
+    const QByteArray bytes = inputBytes(data, size);
     const std::unique_ptr<NetworkMessage> message =
         UdpDatagramProcessorImpl::audioFrameCommand(bytes);
     if (message != nullptr &&

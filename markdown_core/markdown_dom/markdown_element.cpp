@@ -50,34 +50,13 @@ QString MarkdownElement::toStringWithText(const QString &text) const
 
 QString MarkdownElement::classNameByType(Type type)
 {
+#define MARKDOWN_ELEMENT_CLASS_NAME_CASE(type, number, className)                                  \
+    case type:                                                                                     \
+        return QStringLiteral(#className);
     switch (type) {
-    case TypeDocument:
-        return QStringLiteral("MarkdownDocument");
-    case TypeText:
-        return QStringLiteral("MarkdownTextElement");
-    case TypeParagraph:
-        return QStringLiteral("MarkdownParagraphElement");
-    case TypeHeader:
-        return QStringLiteral("MarkdownHeaderElement");
-    case TypeBlockquote:
-        return QStringLiteral("MarkdownBlockquoteElement");
-    case TypeList:
-        return QStringLiteral("MarkdownListElement");
-    case TypeListItem:
-        return QStringLiteral("MarkdownListItemElement");
-    case TypeCodeBlock:
-        return QStringLiteral("MarkdownCodeBlockElement");
-    case TypeHorizontalRule:
-        return QStringLiteral("MarkdownHorizontalRuleElement");
-    case TypeInlineLink:
-        return QStringLiteral("MarkdownInlineLinkElement");
-    case TypeEmphasis:
-        return QStringLiteral("MarkdownEmphasisElement");
-    case TypeCode:
-        return QStringLiteral("MarkdownCodeElement");
-    case TypeInlineImage:
-        return QStringLiteral("MarkdownInlineImageElement");
+        MARKDOWN_ELEMENT_TYPES(MARKDOWN_ELEMENT_CLASS_NAME_CASE)
     }
+#undef MARKDOWN_ELEMENT_CLASS_NAME_CASE
     qCritical().noquote()
         << QStringLiteral("Unexpected MarkdownNode::Type; m_type=%1").arg(int(type));
     qFatal("Unexpected MarkdownNode::Type");

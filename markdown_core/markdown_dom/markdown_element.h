@@ -6,25 +6,28 @@
 
 #include <memory>
 
+// Each kind of node: its type, the type's number and the name of its class.
+#define MARKDOWN_ELEMENT_TYPES(X)                                                                  \
+    X(TypeDocument, 0, MarkdownDocument)                                                           \
+    X(TypeText, 1, MarkdownTextElement)                                                            \
+    X(TypeParagraph, 2, MarkdownParagraphElement)                                                  \
+    X(TypeHeader, 3, MarkdownHeaderElement)                                                        \
+    X(TypeBlockquote, 4, MarkdownBlockquoteElement)                                                \
+    X(TypeList, 5, MarkdownListElement)                                                            \
+    X(TypeListItem, 6, MarkdownListItemElement)                                                    \
+    X(TypeCodeBlock, 7, MarkdownCodeBlockElement)                                                  \
+    X(TypeHorizontalRule, 8, MarkdownHorizontalRuleElement)                                        \
+    X(TypeInlineLink, 9, MarkdownInlineLinkElement)                                                \
+    X(TypeEmphasis, 10, MarkdownEmphasisElement)                                                   \
+    X(TypeCode, 11, MarkdownCodeElement)                                                           \
+    X(TypeInlineImage, 12, MarkdownInlineImageElement)
+#define MARKDOWN_ELEMENT_TYPE_ENUMERATOR(type, number, className) type = number,
+
 // Base of the nodes of a parsed markdown text.
 class MarkdownElement
 {
 public:
-    enum Type : qint32 {
-        TypeDocument = 0,
-        TypeText = 1,
-        TypeParagraph = 2,
-        TypeHeader = 3,
-        TypeBlockquote = 4,
-        TypeList = 5,
-        TypeListItem = 6,
-        TypeCodeBlock = 7,
-        TypeHorizontalRule = 8,
-        TypeInlineLink = 9,
-        TypeEmphasis = 10,
-        TypeCode = 11,
-        TypeInlineImage = 12,
-    };
+    enum Type : qint32 { MARKDOWN_ELEMENT_TYPES(MARKDOWN_ELEMENT_TYPE_ENUMERATOR) };
 
     virtual ~MarkdownElement();
     // The class name, the properties and the children indented by four blanks a level, CR LF

@@ -29,41 +29,12 @@ void UdpDatagramProcessor::post(Method method, const Args &...args)
                               Qt::QueuedConnection);
 }
 
-void UdpDatagramProcessor::restartUdpListener(quint16 port)
-{
-    post(&UdpDatagramProcessorImpl::restartUdpListener, port);
-}
-
-void UdpDatagramProcessor::setUserToRoomRelations(const UserToRoomRelationSet &userToRoomRelations)
-{
-    post(&UdpDatagramProcessorImpl::setUserToRoomRelations, userToRoomRelations);
-}
-
-void UdpDatagramProcessor::createUdpConnection(qint64 userId, const QByteArray &userSessionId,
-                                               const QByteArray &userSessionIdHash)
-{
-    post(&UdpDatagramProcessorImpl::createUdpConnection, userId, userSessionId, userSessionIdHash);
-}
-
-void UdpDatagramProcessor::deleteUdpConnectionByUserSessionId(const QByteArray &userSessionId)
-{
-    post(&UdpDatagramProcessorImpl::deleteUdpConnectionByUserSessionId, userSessionId);
-}
-
-void UdpDatagramProcessor::setVoiceEchoEnabled(const QByteArray &userSessionId,
-                                               bool isVoiceEchoEnabled)
-{
-    post(&UdpDatagramProcessorImpl::setVoiceEchoEnabled, userSessionId, isVoiceEchoEnabled);
-}
-
-void UdpDatagramProcessor::setUdpCryptKey(const QByteArray &userSessionId,
-                                          const QByteArray &udpCryptKey)
-{
-    post(&UdpDatagramProcessorImpl::setUdpCryptKey, userSessionId, udpCryptKey);
-}
-
-void UdpDatagramProcessor::setUserIntercomSummary(const QByteArray &userSessionId,
-                                                  const UserIntercomSummary &userIntercomSummary)
-{
-    post(&UdpDatagramProcessorImpl::setUserIntercomSummary, userSessionId, userIntercomSummary);
-}
+#define TESMAR_UDP_DATAGRAM_PROCESSOR_ARGUMENTS(...) __VA_ARGS__
+#define TESMAR_UDP_DATAGRAM_PROCESSOR_POST(name, parameters, arguments)                            \
+    void UdpDatagramProcessor::name parameters                                                     \
+    {                                                                                              \
+        post(&UdpDatagramProcessorImpl::name, TESMAR_UDP_DATAGRAM_PROCESSOR_ARGUMENTS arguments);  \
+    }
+TESMAR_UDP_DATAGRAM_PROCESSOR_OPERATIONS(TESMAR_UDP_DATAGRAM_PROCESSOR_POST)
+#undef TESMAR_UDP_DATAGRAM_PROCESSOR_POST
+#undef TESMAR_UDP_DATAGRAM_PROCESSOR_ARGUMENTS

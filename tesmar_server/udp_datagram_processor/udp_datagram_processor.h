@@ -8,6 +8,28 @@
 #include <QPointer>
 #include <QtGlobal>
 
+// The operations of the relay, each as its name, its parameters and the arguments they pass on;
+// UdpDatagramProcessor queues them for the relay's object in its thread, which carries them out.
+// restartUdpListener binds the socket anew to every address, IPv4 and IPv6, on the port, and is
+// answered by udpListenerRestarted. setVoiceEchoEnabled, setUdpCryptKey and
+// setUserIntercomSummary are ignored for a session without a connection.
+#define TESMAR_UDP_DATAGRAM_PROCESSOR_OPERATIONS(X)                                                \
+    X(restartUdpListener, (quint16 port), (port))                                                  \
+    X(setUserToRoomRelations, (const UserToRoomRelationSet &userToRoomRelations),                  \
+      (userToRoomRelations))                                                                       \
+    X(createUdpConnection,                                                                         \
+      (qint64 userId, const QByteArray &userSessionId, const QByteArray &userSessionIdHash),       \
+      (userId, userSessionId, userSessionIdHash))                                                  \
+    X(deleteUdpConnectionByUserSessionId, (const QByteArray &userSessionId), (userSessionId))      \
+    X(setVoiceEchoEnabled, (const QByteArray &userSessionId, bool isVoiceEchoEnabled),             \
+      (userSessionId, isVoiceEchoEnabled))                                                         \
+    X(setUdpCryptKey, (const QByteArray &userSessionId, const QByteArray &udpCryptKey),            \
+      (userSessionId, udpCryptKey))                                                                \
+    X(setUserIntercomSummary,                                                                      \
+      (const QByteArray &userSessionId, const UserIntercomSummary &userIntercomSummary),           \
+      (userSessionId, userIntercomSummary))
+#define TESMAR_UDP_DATAGRAM_PROCESSOR_DECLARE(name, parameters, arguments) void name parameters;
+
 namespace udp_datagram_processor_impl {
 class UdpDatagramProcessorImpl;
 class UdpDatagramProcessorThread;
@@ -27,18 +49,7 @@ public:
     // Ends the thread and waits for it.
     ~UdpDatagramProcessor() override;
 
-    // Binds the socket anew to every address, IPv4 and IPv6, on the port; answered by
-    // udpListenerRestarted.
-    void restartUdpListener(quint16 port);
-    void setUserToRoomRelations(const UserToRoomRelationSet &userToRoomRelations);
-    void createUdpConnection(qint64 userId, const QByteArray &userSessionId,
-                             const QByteArray &userSessionIdHash);
-    void deleteUdpConnectionByUserSessionId(const QByteArray &userSessionId);
-    // The three setters are ignored for a session without a connection.
-    void setVoiceEchoEnabled(const QByteArray &userSessionId, bool isVoiceEchoEnabled);
-    void setUdpCryptKey(const QByteArray &userSessionId, const QByteArray &udpCryptKey);
-    void setUserIntercomSummary(const QByteArray &userSessionId,
-                                const UserIntercomSummary &userIntercomSummary);
+    TESMAR_UDP_DATAGRAM_PROCESSOR_OPERATIONS(TESMAR_UDP_DATAGRAM_PROCESSOR_DECLARE)
 
 signals:
     // On this object's thread after each restartUdpListener: the port the socket is bound to,

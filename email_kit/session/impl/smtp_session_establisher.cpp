@@ -25,16 +25,14 @@ QString extensionsText(const QMap<QString, QString> &extensions)
 } // namespace
 
 SmtpSessionEstablisher::SmtpSessionEstablisher(SmtpSocket *socket)
-    : QObject(socket)
-    , m_socket(socket)
+    : SmtpExchange(socket, socket)
 {
-    connect(m_socket, &SmtpSocket::newSmtpLine, this, &SmtpSessionEstablisher::onNewSmtpLine);
-    const bool isSmtps = m_socket->config().protocol() == SmtpClientConfig::Smtps;
+    const bool isSmtps = socket->config().protocol() == SmtpClientConfig::Smtps;
     logInfo(QStringLiteral("Starting %1 session...")
                 .arg(isSmtps ? QStringLiteral("SMTPS") : QStringLiteral("SMTP")));
     if (isSmtps) {
         logInfo(QStringLiteral("Starting client encryption..."));
-        m_socket->startClientEncryption();
+        socket->startClientEncryption();
     }
 }
 
@@ -43,7 +41,7 @@ void SmtpSessionEstablisher::setState(SmtpSessionEstablisher::State state)
     if (state == m_state)
         return;
     m_state = state;
-    const SmtpClientConfig &config = m_socket->config();
+    const SmtpClientConfig &config = socket()->config();
     switch (state) {
     case SendingEhlo:
         logInfo(QStringLiteral("Sending EHLO message..."));
@@ -86,7 +84,7 @@ void SmtpSessionEstablisher::setState(SmtpSessionEstablisher::State state)
 
 void SmtpSessionEstablisher::send(const QByteArray &bytes, State next)
 {
-    if (QSslSocket *sslSocket = m_socket->sslSocket())
+    if (QSslSocket *sslSocket = socket()->sslSocket())
         sslSocket->write(bytes);
     m_state = next;
     emit stateChanged();
@@ -142,8 +140,8 @@ void SmtpSessionEstablisher::onEhloReply(const SmtpLine &line)
     }
     logInfo(QStringLiteral("SMTP EHLO success. Available extensions: ") +
             extensionsText(m_extensions));
-    const SmtpClientConfig &config = m_socket->config();
-    const QSslSocket *sslSocket = m_socket->sslSocket();
+    const SmtpClientConfig &config = socket()->config();
+    const QSslSocket *sslSocket = socket()->sslSocket();
     if (config.protocol() == SmtpClientConfig::Smtps || config.isUnencryptedConnectionAllowed() ||
         (sslSocket && sslSocket->isEncrypted())) {
         setState(offersAuthPlain() ? SendingAuthPlain : SendingAuthLogin);
@@ -172,13 +170,13 @@ void SmtpSessionEstablisher::onStarttlsReply(const SmtpLine &line)
         return;
     }
     logInfo(QStringLiteral("Starting client encryption..."));
-    if (QSslSocket *sslSocket = m_socket->sslSocket()) {
+    if (QSslSocket *sslSocket = socket()->sslSocket()) {
         connect(
             sslSocket, &QSslSocket::encrypted, this, [this] { setState(SendingEhlo); },
             Qt::SingleShotConnection);
     }
     setState(WaitingForGreeting);
-    m_socket->startClientEncryption();
+    socket()->startClientEncryption();
 }
 
 void SmtpSessionEstablisher::onAuthLoginPrompt(const SmtpLine &line)

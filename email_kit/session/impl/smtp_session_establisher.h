@@ -1,5 +1,6 @@
 #pragma once
 
+#include "session/impl/smtp_exchange.h"
 #include "session/impl/smtp_line.h"
 
 #include <QByteArray>
@@ -9,10 +10,8 @@
 
 namespace email_kit_impl {
 
-class SmtpSocket;
-
 // Walks a new connection through greeting, EHLO, STARTTLS when needed and authentication.
-class SmtpSessionEstablisher : public QObject
+class SmtpSessionEstablisher : public SmtpExchange
 {
     Q_OBJECT
 
@@ -46,11 +45,8 @@ public:
     // The keywords of the latest EHLO reply with the rest of their lines.
     const QMap<QString, QString> &extensions() const { return m_extensions; }
 
-signals:
-    void stateChanged();
-
 public slots:
-    void onNewSmtpLine(const SmtpLine &line);
+    void onNewSmtpLine(const SmtpLine &line) override;
     void setState(SmtpSessionEstablisher::State state);
 
 private:
@@ -61,7 +57,6 @@ private:
     // Writes to the connection directly and moves on to the waiting state.
     void send(const QByteArray &bytes, State next);
 
-    SmtpSocket *m_socket;
     State m_state = WaitingForGreeting;
     QMap<QString, QString> m_extensions;
 };

@@ -36,11 +36,9 @@ QString base64Lines(const QByteArray &data)
 
 SmtpMailSender::SmtpMailSender(SmtpSocket *socket, const QueuedMailMessage &message,
                                QObject *parent)
-    : QObject(parent)
-    , m_socket(socket)
+    : SmtpExchange(socket, parent)
     , m_message(message)
 {
-    connect(m_socket, &SmtpSocket::newSmtpLine, this, &SmtpMailSender::onNewSmtpLine);
     setState(SendingMailFrom);
 }
 
@@ -80,7 +78,7 @@ void SmtpMailSender::setState(SmtpMailSender::State state)
 
 void SmtpMailSender::send(const QByteArray &bytes, State next)
 {
-    m_socket->write(bytes);
+    socket()->write(bytes);
     m_state = next;
     emit stateChanged();
 }
@@ -127,7 +125,7 @@ void SmtpMailSender::fail(const QString &text, bool isTransactionOpen)
 {
     logInfo(text);
     if (isTransactionOpen)
-        m_socket->resetTransaction();
+        socket()->resetTransaction();
     setState(Failed);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "mail/queued_mail_message.h"
+#include "session/impl/smtp_exchange.h"
 #include "session/impl/smtp_line.h"
 
 #include <QByteArray>
@@ -10,11 +11,9 @@
 
 namespace email_kit_impl {
 
-class SmtpSocket;
-
 // Transfers one message over a ready SMTP session: MAIL FROM, RCPT TO per recipient, DATA
 // and the MIME text.
-class SmtpMailSender : public QObject
+class SmtpMailSender : public SmtpExchange
 {
     Q_OBJECT
 
@@ -51,11 +50,8 @@ public:
     static QByteArray composeContent(const MailMessage &message, const QString &date,
                                      const QString &boundary);
 
-signals:
-    void stateChanged();
-
 public slots:
-    void onNewSmtpLine(const SmtpLine &line);
+    void onNewSmtpLine(const SmtpLine &line) override;
     void setState(SmtpMailSender::State state);
 
 private:
@@ -63,7 +59,6 @@ private:
     // A refused step; a transaction left open by the server is reset first.
     void fail(const QString &text, bool isTransactionOpen);
 
-    SmtpSocket *m_socket;
     State m_state = Idle;
     QueuedMailMessage m_message;
     qint32 m_recipientIndex = 0;

@@ -2,15 +2,14 @@
 
 #include "util/localized_text.h"
 
-#include <QDebug>
 #include <QList>
 
 #include <cmath>
 
 namespace {
 
+// The grades in the order of their numbers.
 struct Grade {
-    const char *name;
     const char *color;
     LocalizedText label;
 };
@@ -18,33 +17,27 @@ struct Grade {
 const QList<Grade> &grades()
 {
     static const QList<Grade> list{
-        {"Unacceptable",
-         "#ff0000",
+        {"#ff0000",
          {{LocalizedText::English, QStringLiteral("Unacceptable")},
           {LocalizedText::Russian, QStringLiteral("Неприемлемый")},
           {LocalizedText::Turkish, QStringLiteral("Kabul edilemez")}}},
-        {"VeryWeak",
-         "#ff8000",
+        {"#ff8000",
          {{LocalizedText::English, QStringLiteral("Very weak")},
           {LocalizedText::Russian, QStringLiteral("Очень слабый")},
           {LocalizedText::Turkish, QStringLiteral("Çok zayıf")}}},
-        {"Weak",
-         "#ffb000",
+        {"#ffb000",
          {{LocalizedText::English, QStringLiteral("Weak")},
           {LocalizedText::Russian, QStringLiteral("Слабый")},
           {LocalizedText::Turkish, QStringLiteral("Zayıf")}}},
-        {"Reasonable",
-         "#d8d800",
+        {"#d8d800",
          {{LocalizedText::English, QStringLiteral("Reasonable")},
           {LocalizedText::Russian, QStringLiteral("Средний")},
           {LocalizedText::Turkish, QStringLiteral("Makul")}}},
-        {"Strong",
-         "#a8f000",
+        {"#a8f000",
          {{LocalizedText::English, QStringLiteral("Strong")},
           {LocalizedText::Russian, QStringLiteral("Сильный")},
           {LocalizedText::Turkish, QStringLiteral("Güçlü")}}},
-        {"VeryStrong",
-         "#00e000",
+        {"#00e000",
          {{LocalizedText::English, QStringLiteral("Very strong")},
           {LocalizedText::Russian, QStringLiteral("Очень сильный")},
           {LocalizedText::Turkish, QStringLiteral("Çok güçlü")}}},
@@ -80,10 +73,7 @@ const QList<QString> &characterClasses()
 
 PasswordStrength PasswordStrength::fromInt(int intValue)
 {
-    if (intValue >= Unacceptable && intValue <= VeryStrong)
-        return PasswordStrength(static_cast<Value>(intValue));
-    qCritical() << "Unexpected value:" << intValue;
-    return PasswordStrength(Unacceptable);
+    return checkedFromInt(intValue, Unacceptable, KELVO_LOG_HERE, "Unexpected value:");
 }
 
 PasswordStrength PasswordStrength::calculate(const QString &password)
@@ -119,11 +109,7 @@ PasswordStrength PasswordStrength::calculate(const QString &password)
 
 QString PasswordStrength::name() const
 {
-    if (const Grade *grade = gradeOf(m_value))
-        return QString::fromLatin1(grade->name);
-    const QString number = QString::number(m_value);
-    qCritical() << "Unexpected m_value:" << number;
-    return number;
+    return checkedName(KELVO_LOG_HERE, "Unexpected m_value:", EnumNumberText::Quoted);
 }
 
 QString PasswordStrength::color() const

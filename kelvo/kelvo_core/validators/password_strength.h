@@ -1,28 +1,28 @@
 #pragma once
 
+#include "util/enum_class.h"
+
 #include <QString>
 #include <QtGlobal>
 
+#define KELVO_PASSWORD_STRENGTHS(X)                                                                \
+    X(Unacceptable, 0)                                                                             \
+    X(VeryWeak, 1)                                                                                 \
+    X(Weak, 2)                                                                                     \
+    X(Reasonable, 3)                                                                               \
+    X(Strong, 4)                                                                                   \
+    X(VeryStrong, 5)
+
+struct PasswordStrengthValues {
+    enum Value : qint32 { KELVO_PASSWORD_STRENGTHS(KELVO_ENUM_ENUMERATOR) };
+    static constexpr EnumTable table{{KELVO_PASSWORD_STRENGTHS(KELVO_ENUM_ENTRY)}};
+};
+
 // The grade of a password, from the character classes it uses and its length.
-class PasswordStrength
+class PasswordStrength : public EnumClass<PasswordStrength, PasswordStrengthValues>
 {
 public:
-    enum Value : qint32 {
-        Unacceptable = 0,
-        VeryWeak = 1,
-        Weak = 2,
-        Reasonable = 3,
-        Strong = 4,
-        VeryStrong = 5,
-    };
-
-    PasswordStrength(Value value)
-        : m_value(value)
-    {
-    }
-
-    Value value() const { return m_value; }
-    bool operator==(const PasswordStrength &other) const = default;
+    using EnumClass::EnumClass;
 
     static PasswordStrength fromInt(int intValue);
     static PasswordStrength calculate(const QString &password);
@@ -32,7 +32,4 @@ public:
     QString color() const;
     // The label in the current language.
     QString text() const;
-
-private:
-    Value m_value;
 };

@@ -419,50 +419,20 @@ void ArgList::appendBool(bool value)
     appendFixed<quint8>(Type::Bool, value ? 1 : 0);
 }
 
-void ArgList::appendInt8(qint8 value)
-{
-    appendFixed(Type::Int8, value);
-}
-
-void ArgList::appendInt16(qint16 value)
-{
-    appendFixed(Type::Int16, value);
-}
-
-void ArgList::appendUInt16(quint16 value)
-{
-    appendFixed(Type::UInt16, value);
-}
-
-void ArgList::appendInt32(qint32 value)
-{
-    appendFixed(Type::Int32, value);
-}
-
-void ArgList::appendUInt32(quint32 value)
-{
-    appendFixed(Type::UInt32, value);
-}
-
-void ArgList::appendInt64(qint64 value)
-{
-    appendFixed(Type::Int64, value);
-}
-
-void ArgList::appendDouble(double value)
-{
-    appendFixed(Type::Double, value);
-}
-
-void ArgList::appendInt16List(const QList<qint16> &value)
-{
-    appendList(Type::Int16List, value);
-}
-
-void ArgList::appendInt64List(const QList<qint64> &value)
-{
-    appendList(Type::Int64List, value);
-}
+#define KELVO_ARG_LIST_DEFINE_APPEND_NUMBER(Name, ValueType)                                       \
+    void ArgList::append##Name(ValueType value)                                                    \
+    {                                                                                              \
+        appendFixed(Type::Name, value);                                                            \
+    }
+#define KELVO_ARG_LIST_DEFINE_APPEND_LIST(Name, ValueType)                                         \
+    void ArgList::append##Name(const ValueType &value)                                             \
+    {                                                                                              \
+        appendList(Type::Name, value);                                                             \
+    }
+KELVO_ARG_LIST_NUMBERS(KELVO_ARG_LIST_DEFINE_APPEND_NUMBER)
+KELVO_ARG_LIST_LISTS(KELVO_ARG_LIST_DEFINE_APPEND_LIST)
+#undef KELVO_ARG_LIST_DEFINE_APPEND_LIST
+#undef KELVO_ARG_LIST_DEFINE_APPEND_NUMBER
 
 void ArgList::appendArgList(const ArgList &value)
 {
@@ -555,75 +525,21 @@ bool ArgList::getBool(qint64 index, bool *value) const
     return true;
 }
 
-bool ArgList::getInt8(qint64 index, qint8 *value) const
-{
-    return getFixed(index, Type::Int8, value);
-}
-
-bool ArgList::getInt16(qint64 index, qint16 *value) const
-{
-    return getFixed(index, Type::Int16, value);
-}
-
-bool ArgList::getUInt16(qint64 index, quint16 *value) const
-{
-    return getFixed(index, Type::UInt16, value);
-}
-
-bool ArgList::getInt32(qint64 index, qint32 *value) const
-{
-    return getFixed(index, Type::Int32, value);
-}
-
-bool ArgList::getUInt32(qint64 index, quint32 *value) const
-{
-    return getFixed(index, Type::UInt32, value);
-}
-
-bool ArgList::getInt64(qint64 index, qint64 *value) const
-{
-    return getFixed(index, Type::Int64, value);
-}
-
-bool ArgList::getDouble(qint64 index, double *value) const
-{
-    return getFixed(index, Type::Double, value);
-}
-
-bool ArgList::getInt16List(qint64 index, QList<qint16> *value) const
-{
-    return getList(index, Type::Int16List, value);
-}
-
-bool ArgList::getInt32List(qint64 index, QList<qint32> *value) const
-{
-    return getList(index, Type::Int32List, value);
-}
-
-bool ArgList::getUInt32List(qint64 index, QList<quint32> *value) const
-{
-    return getList(index, Type::UInt32List, value);
-}
-
-bool ArgList::getInt64List(qint64 index, QList<qint64> *value) const
-{
-    return getList(index, Type::Int64List, value);
-}
-
-bool ArgList::getUInt64List(qint64 index, QList<quint64> *value) const
-{
-    return getList(index, Type::UInt64List, value);
-}
-
-bool ArgList::getFloatList(qint64 index, QList<float> *value) const
-{
-    return getList(index, Type::FloatList, value);
-}
-
-bool ArgList::getDoubleList(qint64 index, QList<double> *value) const
-{
-    return getList(index, Type::DoubleList, value);
-}
+#define KELVO_ARG_LIST_DEFINE_GET_NUMBER(Name, ValueType)                                          \
+    bool ArgList::get##Name(qint64 index, ValueType *value) const                                  \
+    {                                                                                              \
+        return getFixed(index, Type::Name, value);                                                 \
+    }
+#define KELVO_ARG_LIST_DEFINE_GET_LIST(Name, ValueType)                                            \
+    bool ArgList::get##Name(qint64 index, ValueType *value) const                                  \
+    {                                                                                              \
+        return getList(index, Type::Name, value);                                                  \
+    }
+KELVO_ARG_LIST_NUMBERS(KELVO_ARG_LIST_DEFINE_GET_NUMBER)
+KELVO_ARG_LIST_LISTS(KELVO_ARG_LIST_DEFINE_GET_LIST)
+KELVO_ARG_LIST_READ_LISTS(KELVO_ARG_LIST_DEFINE_GET_LIST)
+#undef KELVO_ARG_LIST_DEFINE_GET_LIST
+#undef KELVO_ARG_LIST_DEFINE_GET_NUMBER
 
 bool ArgList::getArgList(qint64 index, ArgList *value) const
 {

@@ -8,6 +8,32 @@
 
 #include <vector>
 
+// The entries whose accessors differ only in their type, each as the name in appendX and getX
+// (that of its tag too) and the value type: numbers, lists appended and read, lists only read.
+#define KELVO_ARG_LIST_NUMBERS(X)                                                                  \
+    X(Int8, qint8)                                                                                 \
+    X(Int16, qint16)                                                                               \
+    X(UInt16, quint16)                                                                             \
+    X(Int32, qint32)                                                                               \
+    X(UInt32, quint32)                                                                             \
+    X(Int64, qint64)                                                                               \
+    X(Double, double)
+#define KELVO_ARG_LIST_LISTS(X)                                                                    \
+    X(Int16List, QList<qint16>)                                                                    \
+    X(Int64List, QList<qint64>)
+#define KELVO_ARG_LIST_READ_LISTS(X)                                                               \
+    X(Int32List, QList<qint32>)                                                                    \
+    X(UInt32List, QList<quint32>)                                                                  \
+    X(UInt64List, QList<quint64>)                                                                  \
+    X(FloatList, QList<float>)                                                                     \
+    X(DoubleList, QList<double>)
+
+#define KELVO_ARG_LIST_DECLARE_APPEND_NUMBER(Name, ValueType) void append##Name(ValueType value);
+#define KELVO_ARG_LIST_DECLARE_APPEND_LIST(Name, ValueType)                                        \
+    void append##Name(const ValueType &value);
+#define KELVO_ARG_LIST_DECLARE_GET(Name, ValueType)                                                \
+    bool get##Name(qint64 index, ValueType *value) const;
+
 // An ordered list of typed values whose byte form is the concatenation of its entries:
 // one tag byte, then little-endian value bytes (int32 lengths and counts, UTF-8 texts).
 class ArgList
@@ -65,15 +91,8 @@ public:
     static bool fromByteArray(const QByteArray &bytes, ArgList *argList);
 
     void appendBool(bool value);
-    void appendInt8(qint8 value);
-    void appendInt16(qint16 value);
-    void appendUInt16(quint16 value);
-    void appendInt32(qint32 value);
-    void appendUInt32(quint32 value);
-    void appendInt64(qint64 value);
-    void appendDouble(double value);
-    void appendInt16List(const QList<qint16> &value);
-    void appendInt64List(const QList<qint64> &value);
+    KELVO_ARG_LIST_NUMBERS(KELVO_ARG_LIST_DECLARE_APPEND_NUMBER)
+    KELVO_ARG_LIST_LISTS(KELVO_ARG_LIST_DECLARE_APPEND_LIST)
     // Refused with a critical log line, the list unchanged, when the result would be nested
     // deeper than maxNestingDepth.
     void appendArgList(const ArgList &value);
@@ -87,20 +106,9 @@ public:
     // Each succeeds only for an index in range whose entry has exactly the getter's type;
     // otherwise it returns false and leaves *value untouched.
     bool getBool(qint64 index, bool *value) const;
-    bool getInt8(qint64 index, qint8 *value) const;
-    bool getInt16(qint64 index, qint16 *value) const;
-    bool getUInt16(qint64 index, quint16 *value) const;
-    bool getInt32(qint64 index, qint32 *value) const;
-    bool getUInt32(qint64 index, quint32 *value) const;
-    bool getInt64(qint64 index, qint64 *value) const;
-    bool getDouble(qint64 index, double *value) const;
-    bool getInt16List(qint64 index, QList<qint16> *value) const;
-    bool getInt32List(qint64 index, QList<qint32> *value) const;
-    bool getUInt32List(qint64 index, QList<quint32> *value) const;
-    bool getInt64List(qint64 index, QList<qint64> *value) const;
-    bool getUInt64List(qint64 index, QList<quint64> *value) const;
-    bool getFloatList(qint64 index, QList<float> *value) const;
-    bool getDoubleList(qint64 index, QList<double> *value) const;
+    KELVO_ARG_LIST_NUMBERS(KELVO_ARG_LIST_DECLARE_GET)
+    KELVO_ARG_LIST_LISTS(KELVO_ARG_LIST_DECLARE_GET)
+    KELVO_ARG_LIST_READ_LISTS(KELVO_ARG_LIST_DECLARE_GET)
     // The nested list shares this list's bytes; nothing is copied until either side changes.
     bool getArgList(qint64 index, ArgList *value) const;
     bool getByteArray(qint64 index, QByteArray *value) const;

@@ -52,122 +52,18 @@ void ArgMap::set(qint16 key, void (ArgList::*append)(Arg), const T &value)
     m_values[key] = std::move(list);
 }
 
-bool ArgMap::tryGetBool(qint16 key, bool *value) const
-{
-    return tryGet(key, &ArgList::getBool, value);
-}
-
-bool ArgMap::getBool(qint16 key, bool defaultValue) const
-{
-    return get(key, &ArgList::getBool, defaultValue);
-}
-
-void ArgMap::setBool(qint16 key, bool value)
-{
-    set(key, &ArgList::appendBool, value);
-}
-
-bool ArgMap::tryGetInt8(qint16 key, qint8 *value) const
-{
-    return tryGet(key, &ArgList::getInt8, value);
-}
-
-qint8 ArgMap::getInt8(qint16 key, qint8 defaultValue) const
-{
-    return get(key, &ArgList::getInt8, defaultValue);
-}
-
-void ArgMap::setInt8(qint16 key, qint8 value)
-{
-    set(key, &ArgList::appendInt8, value);
-}
-
-bool ArgMap::tryGetInt32(qint16 key, qint32 *value) const
-{
-    return tryGet(key, &ArgList::getInt32, value);
-}
-
-qint32 ArgMap::getInt32(qint16 key, qint32 defaultValue) const
-{
-    return get(key, &ArgList::getInt32, defaultValue);
-}
-
-void ArgMap::setInt32(qint16 key, qint32 value)
-{
-    set(key, &ArgList::appendInt32, value);
-}
-
-bool ArgMap::tryGetInt64(qint16 key, qint64 *value) const
-{
-    return tryGet(key, &ArgList::getInt64, value);
-}
-
-qint64 ArgMap::getInt64(qint16 key, qint64 defaultValue) const
-{
-    return get(key, &ArgList::getInt64, defaultValue);
-}
-
-void ArgMap::setInt64(qint16 key, qint64 value)
-{
-    set(key, &ArgList::appendInt64, value);
-}
-
-bool ArgMap::tryGetInt64List(qint16 key, QList<qint64> *value) const
-{
-    return tryGet(key, &ArgList::getInt64List, value);
-}
-
-QList<qint64> ArgMap::getInt64List(qint16 key, const QList<qint64> &defaultValue) const
-{
-    return get(key, &ArgList::getInt64List, defaultValue);
-}
-
-void ArgMap::setInt64List(qint16 key, const QList<qint64> &value)
-{
-    set(key, &ArgList::appendInt64List, value);
-}
-
-bool ArgMap::tryGetByteArray(qint16 key, QByteArray *value) const
-{
-    return tryGet(key, &ArgList::getByteArray, value);
-}
-
-QByteArray ArgMap::getByteArray(qint16 key, const QByteArray &defaultValue) const
-{
-    return get(key, &ArgList::getByteArray, defaultValue);
-}
-
-void ArgMap::setByteArray(qint16 key, const QByteArray &value)
-{
-    set(key, &ArgList::appendByteArray, value);
-}
-
-bool ArgMap::tryGetString(qint16 key, QString *value) const
-{
-    return tryGet(key, &ArgList::getString, value);
-}
-
-QString ArgMap::getString(qint16 key, const QString &defaultValue) const
-{
-    return get(key, &ArgList::getString, defaultValue);
-}
-
-void ArgMap::setString(qint16 key, const QString &value)
-{
-    set(key, &ArgList::appendString, value);
-}
-
-bool ArgMap::tryGetStringList(qint16 key, QStringList *value) const
-{
-    return tryGet(key, &ArgList::getStringList, value);
-}
-
-QStringList ArgMap::getStringList(qint16 key, const QStringList &defaultValue) const
-{
-    return get(key, &ArgList::getStringList, defaultValue);
-}
-
-void ArgMap::setStringList(qint16 key, const QStringList &value)
-{
-    set(key, &ArgList::appendStringList, value);
-}
+#define KELVO_ARG_MAP_DEFINE_ACCESSORS(Name, Type, Param)                                          \
+    bool ArgMap::tryGet##Name(qint16 key, Type *value) const                                       \
+    {                                                                                              \
+        return tryGet(key, &ArgList::get##Name, value);                                            \
+    }                                                                                              \
+    Type ArgMap::get##Name(qint16 key, Param defaultValue) const                                   \
+    {                                                                                              \
+        return get(key, &ArgList::get##Name, defaultValue);                                        \
+    }                                                                                              \
+    void ArgMap::set##Name(qint16 key, Param value)                                                \
+    {                                                                                              \
+        set(key, &ArgList::append##Name, value);                                                   \
+    }
+KELVO_ARG_MAP_TYPES(KELVO_ARG_MAP_DEFINE_ACCESSORS)
+#undef KELVO_ARG_MAP_DEFINE_ACCESSORS

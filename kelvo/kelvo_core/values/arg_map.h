@@ -8,6 +8,23 @@
 #include <QString>
 #include <QStringList>
 
+// The types an ArgMap holds: the name in its accessors' names (that of the ArgList entry too),
+// the value type and the type a value is passed as.
+#define KELVO_ARG_MAP_TYPES(X)                                                                     \
+    X(Bool, bool, bool)                                                                            \
+    X(Int8, qint8, qint8)                                                                          \
+    X(Int32, qint32, qint32)                                                                       \
+    X(Int64, qint64, qint64)                                                                       \
+    X(Int64List, QList<qint64>, const QList<qint64> &)                                             \
+    X(ByteArray, QByteArray, const QByteArray &)                                                   \
+    X(String, QString, const QString &)                                                            \
+    X(StringList, QStringList, const QStringList &)
+
+#define KELVO_ARG_MAP_DECLARE_ACCESSORS(Name, Type, Param)                                         \
+    bool tryGet##Name(qint16 key, Type *value) const;                                              \
+    Type get##Name(qint16 key, Param defaultValue) const;                                          \
+    void set##Name(qint16 key, Param value);
+
 // A map from 16-bit keys to single typed values. Its byte form is an ArgList of
 // (Int16 key, ByteArray holding a one-entry ArgList) pairs in ascending key order.
 // Copies share the map until one of them changes.
@@ -20,39 +37,9 @@ public:
     static bool fromByteArray(const QByteArray &bytes, ArgMap *argMap);
     QByteArray toByteArray() const;
 
-    // tryGet* succeed only for a present key whose value has exactly that type; get* give
-    // the default otherwise; set* replace any value of the key.
-    bool tryGetBool(qint16 key, bool *value) const;
-    bool getBool(qint16 key, bool defaultValue) const;
-    void setBool(qint16 key, bool value);
-
-    bool tryGetInt8(qint16 key, qint8 *value) const;
-    qint8 getInt8(qint16 key, qint8 defaultValue) const;
-    void setInt8(qint16 key, qint8 value);
-
-    bool tryGetInt32(qint16 key, qint32 *value) const;
-    qint32 getInt32(qint16 key, qint32 defaultValue) const;
-    void setInt32(qint16 key, qint32 value);
-
-    bool tryGetInt64(qint16 key, qint64 *value) const;
-    qint64 getInt64(qint16 key, qint64 defaultValue) const;
-    void setInt64(qint16 key, qint64 value);
-
-    bool tryGetInt64List(qint16 key, QList<qint64> *value) const;
-    QList<qint64> getInt64List(qint16 key, const QList<qint64> &defaultValue) const;
-    void setInt64List(qint16 key, const QList<qint64> &value);
-
-    bool tryGetByteArray(qint16 key, QByteArray *value) const;
-    QByteArray getByteArray(qint16 key, const QByteArray &defaultValue) const;
-    void setByteArray(qint16 key, const QByteArray &value);
-
-    bool tryGetString(qint16 key, QString *value) const;
-    QString getString(qint16 key, const QString &defaultValue) const;
-    void setString(qint16 key, const QString &value);
-
-    bool tryGetStringList(qint16 key, QStringList *value) const;
-    QStringList getStringList(qint16 key, const QStringList &defaultValue) const;
-    void setStringList(qint16 key, const QStringList &value);
+    // For each type: tryGet<Name> succeeds only for a present key whose value has exactly that
+    // type; get<Name> gives the default otherwise; set<Name> replaces any value of the key.
+    KELVO_ARG_MAP_TYPES(KELVO_ARG_MAP_DECLARE_ACCESSORS)
 
 private:
     template <typename T>

@@ -5,7 +5,6 @@
 #include "records/impl/html_to_plain_text.h"
 #include "records/text_message.h"
 #include "server_properties/server_property_engine.h"
-#include "users/user_engine.h"
 
 namespace {
 
@@ -47,13 +46,11 @@ TextMessagePushNotification::TextMessagePushNotification(
     const ClientType &clientType, Engine *engine, const QString &deviceToken,
     const TextMessage &textMessage, qint64 receiverUserId,
     bool isClientSignedByProductionCertificate, const QByteArray &pushNotificationEncryptionKey)
-    : PushNotificationTarget(clientType, deviceToken, engine->serverPropertyEngine()->serverId(),
-                             isClientSignedByProductionCertificate, pushNotificationEncryptionKey)
-    , m_body(plainBody(textMessage))
-    , m_userId(receiverUserId)
-    , m_roomId(textMessage.roomId())
+    : AlertPushNotification(clientType, displayNameOf(engine, textMessage.userId()),
+                            plainBody(textMessage), deviceToken,
+                            engine->serverPropertyEngine()->serverId(), receiverUserId,
+                            textMessage.roomId(), isClientSignedByProductionCertificate,
+                            pushNotificationEncryptionKey)
     , m_textMessageId(textMessage.textMessageId())
 {
-    const User author = engine->userEngine()->userById(textMessage.userId());
-    m_title = author.isNull() ? QStringLiteral("Unknown User") : author.displayName();
 }

@@ -1,14 +1,15 @@
 #pragma once
 
-#include "records/push_notification_target.h"
+#include "records/alert_push_notification.h"
 
 #include <QtGlobal>
 
 class Engine;
 class TextMessage;
 
-// A push telling one mobile device of a new text message in a room of its user.
-class TextMessagePushNotification : public PushNotificationTarget
+// A push telling one mobile device of a new text message in a room of its user. The title is
+// the author's display name, the body the message as plain text, the user the receiving user.
+class TextMessagePushNotification : public AlertPushNotification
 {
 public:
     TextMessagePushNotification() = default;
@@ -17,14 +18,10 @@ public:
                                 const QByteArray &serverId, qint64 userId, qint64 roomId,
                                 qint64 textMessageId, bool isClientSignedByProductionCertificate,
                                 const QByteArray &pushNotificationEncryptionKey)
-        : PushNotificationTarget(clientType, clientDeviceToken, serverId,
-                                 isClientSignedByProductionCertificate,
-                                 pushNotificationEncryptionKey)
-        , m_title(title)
-        , m_body(body)
+        : AlertPushNotification(clientType, title, body, clientDeviceToken, serverId, userId,
+                                roomId, isClientSignedByProductionCertificate,
+                                pushNotificationEncryptionKey)
         , m_badge(badge)
-        , m_userId(userId)
-        , m_roomId(roomId)
         , m_textMessageId(textMessageId)
     {
     }
@@ -36,21 +33,10 @@ public:
                                 qint64 receiverUserId, bool isClientSignedByProductionCertificate,
                                 const QByteArray &pushNotificationEncryptionKey);
 
-    // The author's display name.
-    const QString &title() const { return m_title; }
-    // The message as plain text.
-    const QString &body() const { return m_body; }
     qint32 badge() const { return m_badge; }
-    // The receiving user.
-    qint64 userId() const { return m_userId; }
-    qint64 roomId() const { return m_roomId; }
     qint64 textMessageId() const { return m_textMessageId; }
 
 private:
-    QString m_title;
-    QString m_body;
     qint32 m_badge = 0;
-    qint64 m_userId = 0;
-    qint64 m_roomId = 0;
     qint64 m_textMessageId = 0;
 };

@@ -9,6 +9,7 @@
 #include "records/attachment_properties.h"
 #include "records/user_picture_properties.h"
 #include "records/user_to_room_relation_properties.h"
+#include "util/enum_class.h"
 #include "values/arg_list.h"
 #include "values/byte_array_reader.h"
 
@@ -55,6 +56,29 @@ const ListSetter listSetters[] = {
 // Julian day numbers of the dates a QDate can hold.
 constexpr qint64 minJulianDay = -784350574879;
 constexpr qint64 maxJulianDay = 784354017364;
+
+// Calls onPair(list, key, index of the value) for each pair of a blob of keys and values whose
+// key, read by getKey, lies from 1 to maxKey. The warnings, "<listText>" for a blob that is no
+// list and "<keyText> <index>" for any other key, go through the caller's logger.
+template <typename Key, typename OnPair>
+void forEachKeyValuePair(const QByteArray &bytes, bool (ArgList::*getKey)(qint64, Key *) const,
+                         Key maxKey, const QMessageLogger &logger, const char *listText,
+                         const char *keyText, OnPair onPair)
+{
+    ArgList list;
+    if (!ArgList::fromByteArray(bytes, &list)) {
+        logger.warning() << listText;
+        return;
+    }
+    for (qint64 k = 0; k < list.count(); k += 2) {
+        Key key = 0;
+        if (!(list.*getKey)(k, &key) || key < 1 || key > maxKey) {
+            logger.warning() << keyText << k;
+            continue;
+        }
+        onPair(list, key, k + 1);
+    }
+}
 
 // Logs the start and the end of one table's copy.
 class LogTableCvt
@@ -448,97 +472,83 @@ void V8ToV9DatabaseConvertor::closeDatabases()
 void V8ToV9DatabaseConvertor::processSerializedTextMessageMetadata(
     const QByteArray &metadata, TextMessageType *textMessageType, TextMessageProperties *properties)
 {
-    ArgList list;
-    if (!ArgList::fromByteArray(metadata, &list)) {
-        qWarning() << "Incorrect serialized message metadata data";
-        return;
-    }
-    for (qint64 k = 0; k < list.count(); k += 2) {
-        qint8 key = 0;
-        if (!list.getInt8(k, &key) || key < 1 || key > 6) {
-            qWarning() << "Incorrect metadata type at" << k;
-            continue;
-        }
-        bool valueRead = false;
-        switch (key) {
-        case 1: {
-            qint16 value = 0;
-            if ((valueRead = list.getInt16(k + 1, &value)))
-                *textMessageType = TextMessageType::fromInt(value);
-            break;
-        }
-        case 2: {
-            QByteArray value;
-            if ((valueRead = list.getByteArray(k + 1, &value))) {
-                const DateTimeDuration duration = DateTimeDuration::fromByteArray(value);
-                if (!duration.isNull())
-                    properties->setDateTimeDuration(duration);
+    const QMessageLogger logger = KELVO_LOG_HERE;
+    forEachKeyValuePair(
+        metadata, &ArgList::getInt8, qint8(6), logger, "Incorrect serialized message metadata data",
+        "Incorrect metadata type at", [&](const ArgList &list, qint8 key, qint64 valueIndex) {
+            bool valueRead = false;
+            switch (key) {
+            case 1: {
+                qint16 value = 0;
+                if ((valueRead = list.getInt16(valueIndex, &value)))
+                    *textMessageType = TextMessageType::fromInt(value);
+                break;
             }
-            break;
-        }
-        case 3: {
-            qint8 value = 0;
-            if ((valueRead = list.getInt8(k + 1, &value)))
-                properties->setIssueStatus(IssueStatus::fromInt(value));
-            break;
-        }
-        case 4: {
-            qint8 value = 0;
-            if ((valueRead = list.getInt8(k + 1, &value)))
-                properties->setIssueType(IssueType::fromInt(value));
-            break;
-        }
-        case 5: {
-            qint64 value = 0;
-            if ((valueRead = list.getInt64(k + 1, &value)))
-                properties->setIssueAssignees({value});
-            break;
-        }
-        default: {
-            QByteArray value;
-            if ((valueRead = list.getByteArray(k + 1, &value)))
-                processSerializedTextMessageMetadataProperties(value, properties);
-            break;
-        }
-        }
-        if (!valueRead)
-            qWarning() << "Incorrect metadata value type at" << k + 1;
-    }
+            case 2: {
+                QByteArray value;
+                if ((valueRead = list.getByteArray(valueIndex, &value))) {
+                    const DateTimeDuration duration = DateTimeDuration::fromByteArray(value);
+                    if (!duration.isNull())
+                        properties->setDateTimeDuration(duration);
+                }
+                break;
+            }
+            case 3: {
+                qint8 value = 0;
+                if ((valueRead = list.getInt8(valueIndex, &value)))
+                    properties->setIssueStatus(IssueStatus::fromInt(value));
+                break;
+            }
+            case 4: {
+                qint8 value = 0;
+                if ((valueRead = list.getInt8(valueIndex, &value)))
+                    properties->setIssueType(IssueType::fromInt(value));
+                break;
+            }
+            case 5: {
+                qint64 value = 0;
+                if ((valueRead = list.getInt64(valueIndex, &value)))
+                    properties->setIssueAssignees({value});
+                break;
+            }
+            default: {
+                QByteArray value;
+                if ((valueRead = list.getByteArray(valueIndex, &value)))
+                    processSerializedTextMessageMetadataProperties(value, properties);
+                break;
+            }
+            }
+            if (!valueRead)
+                logger.warning() << "Incorrect metadata value type at" << valueIndex;
+        });
 }
 
 void V8ToV9DatabaseConvertor::processSerializedTextMessageMetadataProperties(
     const QByteArray &data, TextMessageProperties *properties)
 {
-    ArgList list;
-    if (!ArgList::fromByteArray(data, &list)) {
-        qWarning() << "Incorrect metadata properties data";
-        return;
-    }
-    for (qint64 k = 0; k < list.count(); k += 2) {
-        qint16 key = 0;
-        if (!list.getInt16(k, &key) || key < 1 || key > 3) {
-            qWarning() << "Incorrect property key type at" << k;
-            continue;
-        }
-        QByteArray value;
-        if (!list.getByteArray(k + 1, &value)) {
-            qWarning() << "Incorrect property data type at" << k;
-            continue;
-        }
-        if (key == 1) {
-            ByteArrayReader reader(value);
-            qint64 lastEditedUtcMillis = 0;
-            if (reader.read(&lastEditedUtcMillis))
-                properties->setLastEditedUtcMillis(lastEditedUtcMillis);
-            else
-                qWarning() << "Failed to read last edited timestamp";
-        } else if (key == 2) {
-            const TextMessageReadTimestamps timestamps =
-                TextMessageReadTimestamps::fromByteArray(value);
-            if (!timestamps.isEmpty())
-                properties->setTextMessageReadTimestamps(timestamps);
-        }
-    }
+    const QMessageLogger logger = KELVO_LOG_HERE;
+    forEachKeyValuePair(
+        data, &ArgList::getInt16, qint16(3), logger, "Incorrect metadata properties data",
+        "Incorrect property key type at", [&](const ArgList &list, qint16 key, qint64 valueIndex) {
+            QByteArray value;
+            if (!list.getByteArray(valueIndex, &value)) {
+                logger.warning() << "Incorrect property data type at" << valueIndex - 1;
+                return;
+            }
+            if (key == 1) {
+                ByteArrayReader reader(value);
+                qint64 lastEditedUtcMillis = 0;
+                if (reader.read(&lastEditedUtcMillis))
+                    properties->setLastEditedUtcMillis(lastEditedUtcMillis);
+                else
+                    logger.warning() << "Failed to read last edited timestamp";
+            } else if (key == 2) {
+                const TextMessageReadTimestamps timestamps =
+                    TextMessageReadTimestamps::fromByteArray(value);
+                if (!timestamps.isEmpty())
+                    properties->setTextMessageReadTimestamps(timestamps);
+            }
+        });
 }
 
 UserProperties

@@ -2,6 +2,7 @@
 
 #include "records/user_to_room_relation_set.h"
 #include "sessions/user_intercom_summary.h"
+#include "udp_datagram_processor.h"
 
 #include <QAbstractSocket>
 #include <QByteArray>
@@ -34,17 +35,9 @@ public:
     UdpDatagramProcessorImpl();
     ~UdpDatagramProcessorImpl() override;
 
-    // Closes the socket and binds it again to every address on the port.
-    void restartUdpListener(quint16 port);
-    void setUserToRoomRelations(const UserToRoomRelationSet &userToRoomRelations);
-    void createUdpConnection(qint64 userId, const QByteArray &userSessionId,
-                             const QByteArray &userSessionIdHash);
-    void deleteUdpConnectionByUserSessionId(const QByteArray &userSessionId);
-    // The three setters ignore an unknown session id.
-    void setVoiceEchoEnabled(const QByteArray &userSessionId, bool isVoiceEchoEnabled);
-    void setUdpCryptKey(const QByteArray &userSessionId, const QByteArray &udpCryptKey);
-    void setUserIntercomSummary(const QByteArray &userSessionId,
-                                const UserIntercomSummary &userIntercomSummary);
+    // Closes the socket and binds it again to every address on the port; the three setters
+    // ignore an unknown session id.
+    TESMAR_UDP_DATAGRAM_PROCESSOR_OPERATIONS(TESMAR_UDP_DATAGRAM_PROCESSOR_DECLARE)
 
     // The audio frame command of a datagram's message bytes; null for any other message, which
     // is neither inflated nor decoded.

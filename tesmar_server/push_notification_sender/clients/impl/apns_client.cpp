@@ -9,8 +9,6 @@
 
 #include <QDebug>
 #include <QHttp2Configuration>
-#include <QJsonDocument>
-#include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QUuid>
 
@@ -67,15 +65,12 @@ QJsonObject alertPayload(const Notification &notification, const QJsonObject &ap
 
 ApnsClient::ApnsClient(PushTokenManager *tokenManager, const PushServiceSettings &settings,
                        QObject *parent)
-    : QObject(parent)
-    , m_networkAccessManager(new QNetworkAccessManager(this))
-    , m_tokenManager(tokenManager)
+    : PushServiceClient(tokenManager, parent)
     , m_productionUrl(settings.apnsProductionUrl())
     , m_sandboxUrl(settings.apnsSandboxUrl())
     , m_clientApplicationId(settings.clientApplicationId())
     , m_voipTopic(settings.clientApplicationId() + QStringLiteral(".voip"))
 {
-    m_networkAccessManager->setAutoDeleteReplies(true);
 }
 
 void ApnsClient::send(const TextMessagePushNotification &notification)
@@ -115,7 +110,7 @@ void ApnsClient::sendRequest(const QString &pushType, const QString &topic,
                              const QString &deviceToken, const QJsonObject &payload,
                              bool useProductionEndpoint)
 {
-    if (!m_tokenManager->isServiceConfigured())
+    if (!tokenManager()->isServiceConfigured())
         return;
     if (!isHexDeviceToken(deviceToken)) {
         qWarning() << "Dropped push notification for iOS device: the device token of"
@@ -127,15 +122,13 @@ void ApnsClient::sendRequest(const QString &pushType, const QString &topic,
     request.setAttribute(QNetworkRequest::Http2AllowedAttribute, true);
     request.setHttp2Configuration(QHttp2Configuration());
     request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/json"));
-    setBearerToken(request, "authorization", "bearer", m_tokenManager->apnsAccessToken());
+    setBearerToken(request, "authorization", "bearer", tokenManager()->apnsAccessToken());
     request.setRawHeader("apns-id", QUuid::createUuid().toByteArray(QUuid::WithoutBraces));
     request.setRawHeader("apns-push-type", pushType.toUtf8());
     request.setRawHeader("apns-expiration", "0");
     request.setRawHeader("apns-priority", "10");
     request.setRawHeader("apns-topic", topic.toUtf8());
-    postPushRequest(m_networkAccessManager, request,
-                    QJsonDocument(payload).toJson(QJsonDocument::Indented), this,
-                    [this](QNetworkReply *reply) { onNetworkReplyFinished(reply); });
+    post(request, payload);
 }
 
 void ApnsClient::onNetworkReplyFinished(QNetworkReply *reply)

@@ -8,8 +8,6 @@
 #include "tokens/impl/push_token_manager.h"
 
 #include <QDebug>
-#include <QJsonDocument>
-#include <QNetworkAccessManager>
 #include <QNetworkReply>
 
 namespace push_notification_sender_impl {
@@ -61,12 +59,9 @@ QJsonObject messageContent(const Notification &notification, const QString &soun
 
 FcmClient::FcmClient(PushTokenManager *tokenManager, const PushServiceSettings &settings,
                      QObject *parent)
-    : QObject(parent)
-    , m_networkAccessManager(new QNetworkAccessManager(this))
-    , m_tokenManager(tokenManager)
+    : PushServiceClient(tokenManager, parent)
     , m_sendUrl(settings.fcmSendUrl())
 {
-    m_networkAccessManager->setAutoDeleteReplies(true);
 }
 
 void FcmClient::send(const TextMessagePushNotification &notification)
@@ -106,15 +101,13 @@ void FcmClient::send(const IncomingCallPushNotification &notification)
 
 void FcmClient::sendRequest(const QJsonObject &root)
 {
-    if (!m_tokenManager->isServiceConfigured())
+    if (!tokenManager()->isServiceConfigured())
         return;
     QNetworkRequest request(m_sendUrl);
     request.setHeader(QNetworkRequest::ContentTypeHeader,
                       QByteArrayLiteral("application/json; UTF-8"));
-    setBearerToken(request, "Authorization", "Bearer", m_tokenManager->fcmAccessToken());
-    postPushRequest(m_networkAccessManager, request,
-                    QJsonDocument(root).toJson(QJsonDocument::Indented), this,
-                    [this](QNetworkReply *reply) { onNetworkReplyFinished(reply); });
+    setBearerToken(request, "Authorization", "Bearer", tokenManager()->fcmAccessToken());
+    post(request, root);
 }
 
 void FcmClient::onNetworkReplyFinished(QNetworkReply *reply)
