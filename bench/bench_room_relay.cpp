@@ -333,6 +333,10 @@ double residentKiBPerIdleConnection(const QString &storageDir, const QString &lo
 struct LoginFigures {
     std::vector<double> fresh;
     std::vector<double> resumed;
+    // Processor milliseconds per login, fresh and resumed: the server's, its main thread's and
+    // the clients'.
+    std::vector<double> freshCpu[3];
+    std::vector<double> resumedCpu[3];
     int resumedCount = 0;
     int keptTicketCount = 0;
 };
@@ -344,7 +348,7 @@ LoginFigures loginRates(const QString &storageDir, const QString &logPath)
     if (!server.start(storageDir, logPath))
         return figures;
     waitUntilQuiet(server.processId());
-    LoginBurst burst(server.port(), kLoginUsers);
+    LoginBurst burst(server.port(), kLoginUsers, server.processId());
     for (int i = 0; i < kLoginRounds; ++i) {
         const LoginBurst::Outcome first =
             burst.run(LoginBurst::Mode::Login, LoginBurst::TlsSession::NewKeepingTicket);
@@ -357,6 +361,12 @@ LoginFigures loginRates(const QString &storageDir, const QString &logPath)
         }
         figures.fresh.push_back(kLoginUsers / first.seconds);
         figures.resumed.push_back(kLoginUsers / second.seconds);
+        for (const auto &[outcome, cpu] :
+             {std::pair(&first, figures.freshCpu), std::pair(&second, figures.resumedCpu)}) {
+            cpu[0].push_back(outcome->serverCpuMillisEach);
+            cpu[1].push_back(outcome->serverMainThreadCpuMillisEach);
+            cpu[2].push_back(outcome->clientCpuMillisEach);
+        }
         figures.resumedCount = second.resumedCount;
     }
     return figures;
@@ -480,6 +490,15 @@ void printLoginRows(const LoginFigures &logins)
                  .arg(logins.resumedCount)
                  .arg(kLoginUsers)
                  .arg(logins.keptTicketCount));
+    const auto cpuText = [](const std::vector<double> *cpu) {
+        return QStringLiteral("%1 (%2) / %3")
+            .arg(bench_support::median(cpu[0]), 0, 'f', 2)
+            .arg(bench_support::median(cpu[1]), 0, 'f', 2)
+            .arg(bench_support::median(cpu[2]), 0, 'f', 2);
+    };
+    printRow(QStringLiteral("processor ms per login, new TLS connection / resuming: server (its "
+                            "main thread) / client process (medians)"),
+             QStringLiteral("%1; %2").arg(cpuText(logins.freshCpu), cpuText(logins.resumedCpu)));
 }
 
 } // namespace
