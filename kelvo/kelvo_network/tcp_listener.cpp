@@ -1,5 +1,6 @@
 #include "tcp_listener.h"
 
+#include "ssl_certificate_util.h"
 #include "ssl_socket_logger.h"
 
 #include <QDebug>
@@ -38,6 +39,7 @@ TcpListener::TcpListener(const HostPort &hostPort, const QSslCertificate &certif
     , m_sslConfiguration(QSslConfiguration::defaultConfiguration())
 {
     m_sslConfiguration.setLocalCertificate(m_certificate);
+    shareRsaKeyAcrossTlsContexts(m_privateKey);
     m_sslConfiguration.setPrivateKey(m_privateKey);
     // Clients show no certificates, so the server needs no authorities; building each
     // connection's TLS context from the whole default list would take most of its time.
