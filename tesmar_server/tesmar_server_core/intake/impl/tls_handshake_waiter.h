@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QMutex>
 #include <QObject>
 #include <QSet>
@@ -8,6 +9,7 @@
 
 class GreenTimer;
 class QSslSocket;
+class QThread;
 class TlsHandshakeRelay;
 
 namespace tesmar_server_core_impl {
@@ -20,6 +22,8 @@ struct TlsHandshakeRelayLink {
     // Null once the relay is gone.
     TlsHandshakeRelay *relay = nullptr;
     QSet<TlsHandshakeWaiter *> waiters;
+    // The waiters on each thread that has some.
+    QHash<QThread *, int> waiterCounts;
 };
 
 // Holds one socket on a socket worker thread until its handshake ends. Made on the relay's
@@ -27,8 +31,10 @@ struct TlsHandshakeRelayLink {
 class TlsHandshakeWaiter : public QObject
 {
 public:
-    // The socket becomes a child of the waiter.
-    TlsHandshakeWaiter(QSslSocket *socket, std::shared_ptr<TlsHandshakeRelayLink> link);
+    // The socket becomes a child of the waiter, which counts as one of the thread's waiters
+    // from here on; the link's mutex is held by the caller.
+    TlsHandshakeWaiter(QSslSocket *socket, QThread *thread,
+                       std::shared_ptr<TlsHandshakeRelayLink> link);
     ~TlsHandshakeWaiter() override;
 
     void start();
@@ -39,6 +45,7 @@ private:
     void giveUp();
 
     QSslSocket *m_socket;
+    QThread *const m_workerThread;
     std::shared_ptr<TlsHandshakeRelayLink> m_link;
     GreenTimer *m_timeoutTimer = nullptr;
 };
