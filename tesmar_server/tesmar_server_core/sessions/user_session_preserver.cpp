@@ -83,6 +83,11 @@ void UserSessionPreserver::saveUserSessionSnapshot(UserSession *session)
 
 void UserSessionPreserver::deleteUserSessionSnapshot(UserSession *session)
 {
+    // Sessions of other clients are never stored, and a call to the store would open a
+    // transaction for nothing.
+    const ClientType clientType = session->clientType();
+    if (!clientType.isMobile() && clientType != ClientType::Web)
+        return;
     m_server->engine()->userSessionSnapshotEngine()->deleteUserSessionSnapshot(
         session->userSessionId());
 }
