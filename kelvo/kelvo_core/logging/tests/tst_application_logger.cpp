@@ -257,6 +257,27 @@ private slots:
         QVERIFY(LogEvent().isNull());
     }
 
+    // Lines written in a burst share their second; every line still has its own time.
+    void timeOfEveryLine()
+    {
+        QElapsedTimer elapsed;
+        elapsed.start();
+        int secondsSeen = 0;
+        qint64 lastSecond = -1;
+        while (secondsSeen < 2 && elapsed.elapsed() < 5000) {
+            const LogEvent event =
+                LogEvent::fromMessage(QtInfoMsg, context("void f()", 1), QStringLiteral("x"));
+            const QString time =
+                QDateTime::fromMSecsSinceEpoch(event.timestamp()).toString("hh:mm:ss:zzz");
+            QCOMPARE(event.formattedLine(), (time + " Info f:1 - x").toUtf8());
+            if (event.timestamp() / 1000 != lastSecond) {
+                lastSecond = event.timestamp() / 1000;
+                ++secondsSeen;
+            }
+        }
+        QCOMPARE(secondsSeen, 2);
+    }
+
     void levelsPassAndReachObservers()
     {
         m_logger->setSettings(settingsWith(ApplicationLogLevel::Warning, newLogsDir()));
