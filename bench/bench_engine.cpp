@@ -69,7 +69,7 @@ StorageCache *createStorage(const QTemporaryDir &folder)
                 UserToRoomRelation(userId, kRoomId, UserToRoomRelationProperties()));
         }
     }
-    return StorageCache::create(new StorageImpl(path), nullptr);
+    return StorageCache::create(std::make_unique<StorageImpl>(path), nullptr);
 }
 
 struct CreationRates {
@@ -89,7 +89,8 @@ void TextMessageEngineCreate(benchmark::State &state)
         state.PauseTiming();
         QTemporaryDir folder;
         StorageCache *storage = createStorage(folder);
-        std::unique_ptr<Engine> engine(Engine::create(storage, nullptr));
+        std::unique_ptr<Engine> engine(
+            Engine::create(std::unique_ptr<StorageCache>(storage), nullptr));
         qint64 eventCount = 0;
         QObject::connect(engine.get(), &Engine::engineEvent,
                          [&eventCount](const EngineEvent &) { ++eventCount; });

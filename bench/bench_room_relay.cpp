@@ -375,7 +375,7 @@ LoginFigures loginRates(const QString &storageDir, const QString &logPath)
 // What bench_transport prints of its broadcast to 100 connections.
 struct BareBroadcast {
     double deliveriesPerSecond = -1;
-    double millisPerRound = 0;
+    int inFlight = 0;
 };
 
 // Runs bench_transport for 100 connections; a negative rate when it fails.
@@ -388,12 +388,12 @@ BareBroadcast bareTransportBroadcast()
                     {QString::number(kSmallRoomMembers)});
     if (!transport.waitForFinished(5 * 60 * 1000) || transport.exitCode() != 0)
         return broadcast;
-    static const QRegularExpression line(
-        QStringLiteral("broadcast deliveries/s: (\\d+) \\(\\d+ rounds, ([0-9.]+) ms per round"));
+    static const QRegularExpression line(QStringLiteral(
+        "pipelined broadcast deliveries/s: (\\d+) \\(\\d+ broadcasts, (\\d+) in flight"));
     const QRegularExpressionMatch match = line.match(QString::fromUtf8(transport.readAll()));
     if (match.hasMatch()) {
         broadcast.deliveriesPerSecond = match.captured(1).toDouble();
-        broadcast.millisPerRound = match.captured(2).toDouble();
+        broadcast.inFlight = match.captured(2).toInt();
     }
     return broadcast;
 }
@@ -564,13 +564,11 @@ int main(int argc, char *argv[])
         return 1;
     }
     const double relayRate = bench_support::median(ratesOf(loadRounds));
-    // bench_transport sends one broadcast at a time and waits until every connection has it, so
-    // its rate is bound by the time of a round, while the relay's load keeps many messages under
-    // way.
+    // bench_transport's pipelined broadcast keeps as many events under way as the relay's load.
     std::printf("relay %.0f deliveries/s against bare transport broadcast %.0f deliveries/s "
-                "(bench_transport, %d connections, one broadcast at a time, %.2f ms each): %.0f%% "
+                "(bench_transport, %d connections, %d broadcasts in flight): %.0f%% "
                 "(goal: at least 70%%)\n",
-                relayRate, bare.deliveriesPerSecond, kSmallRoomMembers, bare.millisPerRound,
+                relayRate, bare.deliveriesPerSecond, kSmallRoomMembers, bare.inFlight,
                 100 * relayRate / bare.deliveriesPerSecond);
     return ok ? 0 : 1;
 }

@@ -123,7 +123,8 @@ void TextMessageCacheInsert(benchmark::State &state)
     insertTextMessages(
         state,
         [](const QString &path) {
-            return std::unique_ptr<Storage>(StorageCache::create(new StorageImpl(path), nullptr));
+            return std::unique_ptr<Storage>(
+                StorageCache::create(std::make_unique<StorageImpl>(path), nullptr));
         },
         g_insertRates.cached);
 }
@@ -252,7 +253,8 @@ void TextMessageCachedLatestPage(benchmark::State &state)
         for (const TextMessage &message : textMessages(count))
             storage.textMessageDao()->insertTextMessage(message);
     }
-    std::unique_ptr<StorageCache> cache(StorageCache::create(new StorageImpl(path), nullptr));
+    std::unique_ptr<StorageCache> cache(
+        StorageCache::create(std::make_unique<StorageImpl>(path), nullptr));
     TextMessageDao *dao = cache->textMessageDao();
     FlatSet<qint64> latestIds;
     for (const TextMessage &message : dao->selectLatestTextMessagesInRoom(kRoomId, 0, 50))

@@ -40,6 +40,10 @@ constexpr int kClientThreadCount = 8;
 constexpr int kConnectBatchSize = 50;
 constexpr int kPingSeconds = 5;
 constexpr int kBroadcastRounds = 50;
+// The pipelined broadcast: this many under way at once, as many as the room relay benchmark's
+// senders keep in flight together.
+constexpr int kPipelinedBroadcasts = 2000;
+constexpr int kBroadcastsInFlight = 100;
 constexpr int kTimeoutMillis = 120000;
 // Idle clients ping this often, as real ones do, so that the server's ping timeout never
 // cuts them off while many others are still connecting.
@@ -261,6 +265,26 @@ bool runOnce(int connectionCount, const QStringList &serverArguments)
         ok = waitFor([&] { return counters.broadcasts.load() >= expected; }, counters);
     }
     const double broadcastSeconds = broadcastTimer.nsecsElapsed() / 1e9;
+
+    // The same broadcast with many under way: what the transport moves when it is not waiting.
+    const qint64 deliveriesBefore = counters.broadcasts.load();
+    QElapsedTimer pipelinedTimer;
+    pipelinedTimer.start();
+    int requested = 0;
+    ok = ok && waitFor(
+                   [&] {
+                       const qint64 delivered = counters.broadcasts.load() - deliveriesBefore;
+                       const qint64 completed = delivered / connectionCount;
+                       for (; requested < kPipelinedBroadcasts &&
+                              requested - completed < kBroadcastsInFlight;
+                            ++requested) {
+                           ClientGroup *group = groups.front();
+                           QMetaObject::invokeMethod(group, [group] { group->requestBroadcast(); });
+                       }
+                       return delivered >= qint64(kPipelinedBroadcasts) * connectionCount;
+                   },
+                   counters);
+    const double pipelinedSeconds = pipelinedTimer.nsecsElapsed() / 1e9;
     stopThreads();
     if (!ok) {
         std::fprintf(stderr, "the ping or broadcast phase did not complete\n");
@@ -277,6 +301,10 @@ bool runOnce(int connectionCount, const QStringList &serverArguments)
     std::printf("  broadcast deliveries/s: %.0f (%d rounds, %.2f ms per round to all %d)\n",
                 double(kBroadcastRounds) * connectionCount / broadcastSeconds, kBroadcastRounds,
                 broadcastSeconds * 1000 / kBroadcastRounds, connectionCount);
+    std::printf(
+        "  pipelined broadcast deliveries/s: %.0f (%d broadcasts, %d in flight, to all %d)\n",
+        double(kPipelinedBroadcasts) * connectionCount / pipelinedSeconds, kPipelinedBroadcasts,
+        kBroadcastsInFlight, connectionCount);
     std::printf("  server resident memory per idle connection: %.1f KiB (%lld KiB for %d)\n",
                 double(loadedKiB - baselineKiB) / (connectionCount - 1),
                 static_cast<long long>(loadedKiB - baselineKiB), connectionCount - 1);

@@ -1,18 +1,12 @@
 #include "client/smtp_client_error.h"
 
-namespace {
-
-constexpr EnumTable TABLE({EMAIL_KIT_SMTP_CLIENT_ERRORS(KELVO_ENUM_ENTRY)});
-
-} // namespace
-
 QString SmtpClientError::name() const
 {
-    if (const char *name = TABLE.name(m_value)) {
+    if (const char *name = table.name(m_value)) {
         return QString::fromLatin1(name);
     }
-    QMessageLogger().critical() << "Unexpected SmtpClientError::m_value:" << m_value;
-    return QStringLiteral("Unknown(%1)").arg(m_value);
+    QMessageLogger().critical() << "Unexpected SmtpClientError::m_value:" << value();
+    return QStringLiteral("Unknown(%1)").arg(value());
 }
 
 QString SmtpClientError::description() const
@@ -26,7 +20,7 @@ QString SmtpClientError::description() const
     default:
         break;
     }
-    return QStringLiteral("Unhandled case: %1").arg(m_value);
+    return QStringLiteral("Unhandled case: %1").arg(value());
 }
 
 QDebug operator<<(QDebug debug, SmtpClientError error)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "util/enum_table.h"
+#include "util/enum_class.h"
 
 #include <QDebug>
 #include <QMetaType>
@@ -14,14 +14,17 @@
     X(SmtpServerError, 3, "SMTP server internal error occurred")                                   \
     X(InconsistentStateError, 4, "Inconsistent state error")
 
+struct SmtpClientErrorValues {
+    enum Value : qint32 { EMAIL_KIT_SMTP_CLIENT_ERRORS(KELVO_ENUM_ENUMERATOR) };
+    static constexpr EnumTable table{{EMAIL_KIT_SMTP_CLIENT_ERRORS(KELVO_ENUM_ENTRY)}};
+};
+
 // The result of one queued mail message.
-class SmtpClientError
+class SmtpClientError : public EnumClass<SmtpClientError, SmtpClientErrorValues>
 {
 public:
-    enum Value : qint32 { EMAIL_KIT_SMTP_CLIENT_ERRORS(KELVO_ENUM_ENUMERATOR) };
-
     constexpr SmtpClientError(qint32 value = NoError)
-        : m_value(value)
+        : EnumClass(Value(value))
     {
     }
 
@@ -29,11 +32,6 @@ public:
     // A value outside the list is logged and named "Unknown(<value>)".
     QString name() const;
     QString description() const;
-
-    friend constexpr bool operator==(SmtpClientError, SmtpClientError) = default;
-
-private:
-    qint32 m_value;
 };
 
 // "SmtpClientError::<name>".

@@ -25,9 +25,6 @@ protected:
 // The process-wide crash callback, empty until set.
 std::function<void(const QString &)> &crashReportCallback();
 
-// The description of an exception code (unsigned 32-bit, the codes of the fault table).
-QString exceptionCodeText(quint32 code);
-
 // Ends the process at once, abnormally: the signal being handled on this thread (else SIGABRT)
 // is raised again with its default action. No destructors or exit handlers run.
 [[noreturn]] void terminateProcess();

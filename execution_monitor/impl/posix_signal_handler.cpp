@@ -4,7 +4,9 @@
 #include "impl/symbol_resolver.h"
 #include "impl/thread_exception_state.h"
 
+#include <algorithm>
 #include <csignal>
+#include <initializer_list>
 #include <mutex>
 
 namespace execution_monitor_impl {
@@ -12,6 +14,79 @@ namespace execution_monitor_impl {
 namespace {
 
 constexpr int kFaultSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGTRAP};
+
+// One fault that a signal reports, with its exception code and the text of the crash report.
+struct Fault {
+    int signalNumber;
+    // The si_code values of the fault; none: every value that no earlier row of the signal names.
+    std::initializer_list<int> signalCodes;
+    quint32 exceptionCode;
+    const char *text;
+    // Only a fault at the thread's stack limit.
+    bool atStackLimit = false;
+};
+
+// The first row that matches a signal gives its exception code.
+const Fault kFaults[] = {
+    {SIGSEGV, {}, 0xC00000FD, "The thread used up its stack.", true},
+    {SIGSEGV,
+     {},
+     0xC0000005,
+     "The thread tried to read from or write to a virtual address that it does not have "
+     "appropriate access to."},
+    {SIGBUS,
+     {BUS_ADRALN},
+     0x80000002,
+     "The thread tried to read or write data that is misaligned on hardware that does not "
+     "provide alignment."},
+    {SIGBUS,
+     {},
+     0xC0000006,
+     "The thread tried to access a page that was not present and the system could not load the "
+     "page."},
+    {SIGFPE,
+     {FPE_INTDIV},
+     0xC0000094,
+     "The thread tried to divide an integer value by an integer divisor of zero."},
+    {SIGFPE, {FPE_INTOVF}, 0xC0000095, "Integer operation overflow."},
+    {SIGFPE,
+     {FPE_FLTDIV},
+     0xC000008E,
+     "The thread tried to divide a floating-point value by a floating-point divisor of zero."},
+    {SIGFPE, {FPE_FLTOVF}, 0xC0000091, "Floating-point operation overflow."},
+    {SIGFPE, {FPE_FLTUND}, 0xC0000093, "Floating-point operation underflow."},
+    {SIGFPE,
+     {FPE_FLTRES},
+     0xC000008F,
+     "The result of a floating-point operation cannot be represented exactly as a decimal "
+     "fraction."},
+    {SIGFPE, {FPE_FLTINV}, 0xC0000090, "Invalid floating-point operation."},
+    {SIGFPE,
+     {FPE_FLTSUB},
+     0xC000008C,
+     "The thread tried to access an array element that is out of bounds."},
+    {SIGILL,
+     {ILL_PRVOPC, ILL_PRVREG},
+     0xC0000096,
+     "The thread tried to execute an instruction whose operation is not allowed in the current "
+     "machine mode."},
+    {SIGILL, {}, 0xC000001D, "The thread tried to execute an invalid instruction."},
+    {SIGTRAP,
+     {TRAP_TRACE},
+     0x80000004,
+     "A trace trap or other single-instruction mechanism signaled that one instruction has been "
+     "executed."},
+    {SIGTRAP, {}, 0x80000003, "A breakpoint was encountered."},
+};
+
+bool matches(const Fault &fault, int signalNumber, int signalCode, bool atStackLimit)
+{
+    if (fault.signalNumber != signalNumber || (fault.atStackLimit && !atStackLimit))
+        return false;
+    return fault.signalCodes.size() == 0 ||
+           std::find(fault.signalCodes.begin(), fault.signalCodes.end(), signalCode) !=
+               fault.signalCodes.end();
+}
 
 void translateSignal(int signalNumber, siginfo_t *info, void *context)
 {
@@ -56,39 +131,11 @@ void PosixSignalHandler::install()
 
 quint32 PosixSignalHandler::exceptionCode(int signalNumber, int signalCode, bool atStackLimit)
 {
-    switch (signalNumber) {
-    case SIGSEGV:
-        return atStackLimit ? 0xC00000FD : 0xC0000005;
-    case SIGBUS:
-        return signalCode == BUS_ADRALN ? 0x80000002 : 0xC0000006;
-    case SIGFPE:
-        switch (signalCode) {
-        case FPE_INTDIV:
-            return 0xC0000094;
-        case FPE_INTOVF:
-            return 0xC0000095;
-        case FPE_FLTDIV:
-            return 0xC000008E;
-        case FPE_FLTOVF:
-            return 0xC0000091;
-        case FPE_FLTUND:
-            return 0xC0000093;
-        case FPE_FLTRES:
-            return 0xC000008F;
-        case FPE_FLTINV:
-            return 0xC0000090;
-        case FPE_FLTSUB:
-            return 0xC000008C;
-        default:
-            return 0;
-        }
-    case SIGILL:
-        return signalCode == ILL_PRVOPC || signalCode == ILL_PRVREG ? 0xC0000096 : 0xC000001D;
-    case SIGTRAP:
-        return signalCode == TRAP_TRACE ? 0x80000004 : 0x80000003;
-    default:
-        return 0;
+    for (const Fault &fault : kFaults) {
+        if (matches(fault, signalNumber, signalCode, atStackLimit))
+            return fault.exceptionCode;
     }
+    return 0;
 }
 
 void PosixSignalHandler::restoreDefaultAction(int signalNumber)
@@ -97,6 +144,15 @@ void PosixSignalHandler::restoreDefaultAction(int signalNumber)
     action.sa_handler = SIG_DFL;
     sigemptyset(&action.sa_mask);
     sigaction(signalNumber, &action, nullptr);
+}
+
+QString exceptionCodeText(quint32 code)
+{
+    for (const Fault &fault : kFaults) {
+        if (fault.exceptionCode == code)
+            return QString::fromLatin1(fault.text);
+    }
+    return QStringLiteral("Unknown exception.");
 }
 
 } // namespace execution_monitor_impl

@@ -3,6 +3,8 @@
 #include <QObject>
 #include <QString>
 
+#include <memory>
+
 class EngineEvent;
 class StorageCache;
 class UserEngine;
@@ -24,8 +26,8 @@ class Engine : public QObject
     Q_OBJECT
 
 public:
-    // The engine over the caching storage, which it adopts as its child.
-    static Engine *create(StorageCache *storageCache, QObject *parent);
+    // The engine over the caching storage, which becomes the engine's child.
+    static Engine *create(std::unique_ptr<StorageCache> storageCache, QObject *parent);
 
     explicit Engine(QObject *parent = nullptr);
 

@@ -1,8 +1,12 @@
 #pragma once
 
+#include <QList>
+#include <QtGlobal>
+
 class Engine;
 class IntercomSummaryManager;
 class PushNotificationSender;
+class TcpConnectionList;
 class TcpConnectionPool;
 class UserSessionPool;
 
@@ -17,6 +21,8 @@ public:
     virtual UserSessionPool *userSessionPool() const = 0;
     virtual IntercomSummaryManager *intercomSummaryManager() const = 0;
     virtual PushNotificationSender *pushNotificationSender() const = 0;
+    // The connections that speak for the users, as TcpConnectionFinder::byUserIds finds them.
+    virtual TcpConnectionList tcpConnectionsByUserIds(const QList<qint64> &userIds) = 0;
     // Idle times after which web and mobile sessions end.
     virtual int webApiSessionTimeoutSec() const = 0;
     virtual int mobileSessionTimeoutSec() const = 0;

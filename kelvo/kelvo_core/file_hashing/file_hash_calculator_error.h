@@ -1,9 +1,6 @@
 #pragma once
 
-#include "util/enum_table.h"
-
-#include <QString>
-#include <QtGlobal>
+#include "util/enum_class.h"
 
 #define KELVO_FILE_HASH_CALCULATOR_ERRORS(X)                                                       \
     X(NoError, 0)                                                                                  \
@@ -15,23 +12,24 @@
     X(InterruptedError, 6)                                                                         \
     X(UnspecifiedError, 7)
 
+struct FileHashCalculatorErrorValues {
+    enum Value : qint32 { KELVO_FILE_HASH_CALCULATOR_ERRORS(KELVO_ENUM_ENUMERATOR) };
+    static constexpr EnumTable table{{KELVO_FILE_HASH_CALCULATOR_ERRORS(KELVO_ENUM_ENTRY)}};
+};
+
 // The outcome of one file hash calculation.
 class FileHashCalculatorError
+    : public EnumClass<FileHashCalculatorError, FileHashCalculatorErrorValues>
 {
 public:
-    enum Value : qint32 { KELVO_FILE_HASH_CALCULATOR_ERRORS(KELVO_ENUM_ENUMERATOR) };
+    using EnumClass::EnumClass;
 
-    FileHashCalculatorError(Value value)
-        : m_value(value)
+    static FileHashCalculatorError fromInt(int intValue)
     {
+        return checkedFromInt(intValue, UnspecifiedError, KELVO_LOG_HERE, "Unexpected intValue:");
     }
-
-    Value value() const { return m_value; }
-    bool operator==(const FileHashCalculatorError &other) const = default;
-
-    static FileHashCalculatorError fromInt(int intValue);
-    QString name() const;
-
-private:
-    Value m_value;
+    QString name() const
+    {
+        return checkedName(KELVO_LOG_HERE, "Unexpected m_value:", EnumNumberText::Bare);
+    }
 };

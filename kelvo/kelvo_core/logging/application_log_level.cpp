@@ -1,13 +1,5 @@
 #include "logging/application_log_level.h"
 
-#include <QDebug>
-
-namespace {
-
-constexpr EnumTable TABLE({KELVO_APPLICATION_LOG_LEVELS(KELVO_ENUM_ENTRY)});
-
-} // namespace
-
 ApplicationLogLevel ApplicationLogLevel::fromMessageType(QtMsgType type)
 {
     switch (type) {
@@ -23,13 +15,4 @@ ApplicationLogLevel ApplicationLogLevel::fromMessageType(QtMsgType type)
         return Fatal;
     }
     return Debug;
-}
-
-QString ApplicationLogLevel::name() const
-{
-    if (const char *name = TABLE.name(m_value)) {
-        return QString::fromLatin1(name);
-    }
-    qCritical() << "Unexpected m_value:" << m_value;
-    return QString::number(m_value);
 }

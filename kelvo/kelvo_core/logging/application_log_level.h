@@ -1,9 +1,6 @@
 #pragma once
 
-#include "util/enum_table.h"
-
-#include <QString>
-#include <QtGlobal>
+#include "util/enum_class.h"
 
 #define KELVO_APPLICATION_LOG_LEVELS(X)                                                            \
     X(Fatal, 0)                                                                                    \
@@ -12,15 +9,22 @@
     X(Info, 3)                                                                                     \
     X(Debug, 4)
 
+struct ApplicationLogLevelValues {
+    // Any int is a level's number: those outside the list print as their number.
+    enum Value : int { KELVO_APPLICATION_LOG_LEVELS(KELVO_ENUM_ENUMERATOR) };
+    static constexpr EnumTable table{{KELVO_APPLICATION_LOG_LEVELS(KELVO_ENUM_ENTRY)}};
+};
+
 // Severity of a log message; a lower value is more severe.
-class ApplicationLogLevel
+class ApplicationLogLevel : public EnumClass<ApplicationLogLevel, ApplicationLogLevelValues>
 {
 public:
-    enum Value { KELVO_APPLICATION_LOG_LEVELS(KELVO_ENUM_ENUMERATOR) };
-
-    constexpr ApplicationLogLevel() = default;
+    constexpr ApplicationLogLevel()
+        : EnumClass(Fatal)
+    {
+    }
     constexpr ApplicationLogLevel(int value)
-        : m_value(value)
+        : EnumClass(Value(value))
     {
     }
 
@@ -29,10 +33,8 @@ public:
     constexpr int value() const { return m_value; }
     // The level's name; a value outside the table logs a critical message and prints as its
     // number.
-    QString name() const;
-
-    constexpr bool operator==(const ApplicationLogLevel &other) const = default;
-
-private:
-    int m_value = Fatal;
+    QString name() const
+    {
+        return checkedName(KELVO_LOG_HERE, "Unexpected m_value:", EnumNumberText::Bare);
+    }
 };

@@ -1,8 +1,6 @@
 #pragma once
 
-#include <QList>
-#include <QString>
-#include <QtGlobal>
+#include "util/enum_class.h"
 
 namespace client_server_protocol {
 
@@ -306,38 +304,25 @@ namespace client_server_protocol {
     X(TextMessagesInRoomResponse, 377)                                                             \
     X(NetworkMessageWithCompressedArgsDataMark, 32512)
 
+struct NetworkMessageTypeValues {
+    enum Value : qint16 { TESMAR_NETWORK_MESSAGE_TYPES(KELVO_ENUM_ENUMERATOR) };
+};
+
 // The 16-bit type of a protocol message, as it travels on the wire.
-class NetworkMessageType
+class NetworkMessageType : public EnumClass<NetworkMessageType, NetworkMessageTypeValues>
 {
 public:
-    enum Value : qint16 {
-#define TESMAR_NETWORK_MESSAGE_TYPE_ENUMERATOR(name, id) name = id,
-        TESMAR_NETWORK_MESSAGE_TYPES(TESMAR_NETWORK_MESSAGE_TYPE_ENUMERATOR)
-#undef TESMAR_NETWORK_MESSAGE_TYPE_ENUMERATOR
-    };
-
-    constexpr NetworkMessageType(Value value)
-        : m_value(value)
-    {
-    }
+    using EnumClass::EnumClass;
 
     // The type of a number read from the wire; an invalid number gives Unknown.
     static NetworkMessageType fromInt16Value(qint16 value);
     // Every value of the table, Unknown first and the compression mark last.
     static const QList<qint16> &allValues();
 
-    constexpr qint16 value() const
-    {
-        return m_value;
-    }
+    constexpr qint16 value() const { return m_value; }
     QString name() const;
     // False for the media types, whose payloads are never compressed.
     bool isArgsCompressionAllowed() const;
-
-    friend constexpr bool operator==(NetworkMessageType a, NetworkMessageType b) = default;
-
-private:
-    qint16 m_value;
 };
 
 } // namespace client_server_protocol

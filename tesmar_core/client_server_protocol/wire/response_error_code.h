@@ -1,9 +1,6 @@
 #pragma once
 
-#include "util/enum_table.h"
-
-#include <QString>
-#include <QtGlobal>
+#include "util/enum_class.h"
 
 namespace client_server_protocol {
 
@@ -13,27 +10,26 @@ namespace client_server_protocol {
     X(ClientError, 2)                                                                              \
     X(ServerError, 3)
 
+struct ResponseErrorCodeValues {
+    enum Value : qint8 { TESMAR_RESPONSE_ERROR_CODES(KELVO_ENUM_ENUMERATOR) };
+    static constexpr EnumTable table{{TESMAR_RESPONSE_ERROR_CODES(KELVO_ENUM_ENTRY)}};
+};
+
 // The kind of failure that a response reports.
-class ResponseErrorCode
+class ResponseErrorCode : public EnumClass<ResponseErrorCode, ResponseErrorCodeValues>
 {
 public:
-    enum Value : qint8 { TESMAR_RESPONSE_ERROR_CODES(KELVO_ENUM_ENUMERATOR) };
-
-    constexpr ResponseErrorCode(Value value)
-        : m_value(value)
-    {
-    }
+    using EnumClass::EnumClass;
 
     // A number outside the list gives CommonError.
-    static ResponseErrorCode fromInt(int intValue);
-
-    constexpr Value value() const { return m_value; }
-    QString name() const;
-
-    friend constexpr bool operator==(ResponseErrorCode a, ResponseErrorCode b) = default;
-
-private:
-    Value m_value;
+    static ResponseErrorCode fromInt(int intValue)
+    {
+        return checkedFromInt(intValue, CommonError, KELVO_LOG_HERE, "Unexpected value:");
+    }
+    QString name() const
+    {
+        return checkedName(KELVO_LOG_HERE, "Unexpected m_value:", EnumNumberText::Bare);
+    }
 };
 
 } // namespace client_server_protocol

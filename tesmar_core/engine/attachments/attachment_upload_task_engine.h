@@ -1,11 +1,18 @@
 #pragma once
 
+#include "attachments/attachment_transfer_task_engine_operations.h"
 #include "records/attachment_upload_task.h"
-#include "records/flat_set.h"
 
-#include <QList>
 #include <QObject>
-#include <QtGlobal>
+
+// The names of the upload task engine's operations (see
+// attachment_transfer_task_engine_operations.h).
+#define TESMAR_ATTACHMENT_UPLOAD_TASK_ENGINE(X)                                                    \
+    X(AttachmentUploadTask, AttachmentUploadTaskCreatedEngineEvent,                                \
+      AttachmentUploadTaskUpdatedEngineEvent, AttachmentUploadTaskDeletedEngineEvent,              \
+      createAttachmentUploadTask, updateAttachmentUploadTask, deleteAttachmentUploadTask,          \
+      deleteAttachmentUploadTasksByAttachmentIds, attachmentUploadTaskByAttachmentId,              \
+      allAttachmentUploadTasks)
 
 // Uploads of attachment files, one task per attachment: the one writer of them.
 class AttachmentUploadTaskEngine : public QObject
@@ -13,14 +20,5 @@ class AttachmentUploadTaskEngine : public QObject
 public:
     explicit AttachmentUploadTaskEngine(QObject *parent = nullptr);
 
-    // The attachment must exist and have no upload task yet.
-    virtual void createAttachmentUploadTask(const AttachmentUploadTask &task) = 0;
-    // Stored as passed over the attachment's task.
-    virtual void updateAttachmentUploadTask(const AttachmentUploadTask &task) = 0;
-    virtual void deleteAttachmentUploadTask(qint64 attachmentId) = 0;
-    // Attachments without a task are passed over.
-    virtual void
-    deleteAttachmentUploadTasksByAttachmentIds(const FlatSet<qint64> &attachmentIds) = 0;
-    virtual AttachmentUploadTask attachmentUploadTaskByAttachmentId(qint64 attachmentId) = 0;
-    virtual QList<AttachmentUploadTask> allAttachmentUploadTasks() = 0;
+    TESMAR_ATTACHMENT_UPLOAD_TASK_ENGINE(TESMAR_ATTACHMENT_TRANSFER_TASK_ENGINE_OPERATIONS)
 };

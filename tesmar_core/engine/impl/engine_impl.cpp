@@ -21,9 +21,9 @@ template <typename EngineImplType> EngineImplType *EngineImpl::addEngine(EngineI
     return engine;
 }
 
-EngineImpl::EngineImpl(StorageCache *storageCache, QObject *parent)
+EngineImpl::EngineImpl(std::unique_ptr<StorageCache> storageCache, QObject *parent)
     : Engine(parent)
-    , m_storageCache(storageCache)
+    , m_storageCache(storageCache.release())
 {
     m_storageCache->setParent(this);
     connect(m_storageCache, &Storage::transactionBegun, this, &Engine::changesPending);

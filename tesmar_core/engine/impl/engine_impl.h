@@ -12,8 +12,8 @@ class EngineImpl : public Engine
     Q_OBJECT
 
 public:
-    // Adopts the caching storage as its child.
-    EngineImpl(StorageCache *storageCache, QObject *parent);
+    // The caching storage becomes its first child, destroyed before the engines.
+    EngineImpl(std::unique_ptr<StorageCache> storageCache, QObject *parent);
 
     UserEngine *userEngine() override { return m_userEngine; }
     UserPictureEngine *userPictureEngine() override { return m_userPictureEngine; }

@@ -13,38 +13,51 @@
 #include <QByteArray>
 #include <QObject>
 
-// Typed access to the server's settings. A getter gives the type's default when nothing is
-// stored; a setter stores and announces a value only when it differs from the stored one.
+// The typed server settings in slot order, a getter and a setter each:
+// STORED(Type, getter, setter, ServerPropertyType, ServerProperty's to..., ServerProperty's
+// from...), and MADE(...) for the server id, which its getter makes on the first read.
+// Where nothing is stored, a getter gives for the permission sets every permission Granted (as
+// it does for a permission stored as Inherited), an empty token set, the options' defaults, a
+// null certificate record; the server id getter makes 16 random bytes and stores them, and gives
+// the same bytes from then on. Setting an empty server id makes the next read make a new one.
+#define TESMAR_SERVER_PROPERTIES(STORED, MADE)                                                     \
+    STORED(GlobalPermissions, basicGlobalPermissions, setBasicGlobalPermissions,                   \
+           BasicGlobalPermissions, toBasicGlobalPermissions, fromBasicGlobalPermissions)           \
+    STORED(RoomPermissions, basicPublicRoomPermissions, setBasicPublicRoomPermissions,             \
+           BasicPublicRoomPermissions, toBasicPublicRoomPermissions,                               \
+           fromBasicPublicRoomPermissions)                                                         \
+    STORED(RoomPermissions, basicPrivateRoomPermissions, setBasicPrivateRoomPermissions,           \
+           BasicPrivateRoomPermissions, toBasicPrivateRoomPermissions,                             \
+           fromBasicPrivateRoomPermissions)                                                        \
+    STORED(WebApiAccessTokens, webApiAccessTokens, setWebApiAccessTokens, WebApiAccessTokens,      \
+           toWebApiAccessTokens, fromWebApiAccessTokens)                                           \
+    STORED(ServerSslOptions, serverSslOptions, setServerSslOptions, ServerSslOptions,              \
+           toServerSslOptions, fromServerSslOptions)                                               \
+    STORED(PushNotificationOptions, pushNotificationOptions, setPushNotificationOptions,           \
+           PushNotificationOptions, toPushNotificationOptions, fromPushNotificationOptions)        \
+    STORED(DirectoryServerOptions, directoryServerOptions, setDirectoryServerOptions,              \
+           DirectoryServerOptions, toDirectoryServerOptions, fromDirectoryServerOptions)           \
+    STORED(SmtpServerOptions, smtpServerOptions, setSmtpServerOptions, SmtpServerOptions,          \
+           toSmtpServerOptions, fromSmtpServerOptions)                                             \
+    STORED(UserSelfRegistrationOptions, userSelfRegistrationOptions,                               \
+           setUserSelfRegistrationOptions, UserSelfRegistrationOptions,                            \
+           toUserSelfRegistrationOptions, fromUserSelfRegistrationOptions)                         \
+    MADE(QByteArray, serverId, setServerId, TesmarServerId, toTesmarServerId, fromTesmarServerId)  \
+    STORED(SelfSignedSslCertificateOptions, selfSignedSslCertificateOptions,                       \
+           setSelfSignedSslCertificateOptions, SelfSignedSslCertificateOptions,                    \
+           toSelfSignedSslCertificateOptions, fromSelfSignedSslCertificateOptions)
+
+// Typed access to the server's settings. A setter stores and announces a value only when it
+// differs from the stored one.
 class ServerPropertyEngine : public QObject
 {
 public:
     explicit ServerPropertyEngine(QObject *parent = nullptr);
 
-    // Every permission Granted where nothing is stored or Inherited is stored.
-    virtual GlobalPermissions basicGlobalPermissions() = 0;
-    virtual void setBasicGlobalPermissions(const GlobalPermissions &permissions) = 0;
-    virtual RoomPermissions basicPublicRoomPermissions() = 0;
-    virtual void setBasicPublicRoomPermissions(const RoomPermissions &permissions) = 0;
-    virtual RoomPermissions basicPrivateRoomPermissions() = 0;
-    virtual void setBasicPrivateRoomPermissions(const RoomPermissions &permissions) = 0;
-    virtual WebApiAccessTokens webApiAccessTokens() = 0;
-    virtual void setWebApiAccessTokens(const WebApiAccessTokens &tokens) = 0;
-    virtual ServerSslOptions serverSslOptions() = 0;
-    virtual void setServerSslOptions(const ServerSslOptions &options) = 0;
-    virtual PushNotificationOptions pushNotificationOptions() = 0;
-    virtual void setPushNotificationOptions(const PushNotificationOptions &options) = 0;
-    virtual DirectoryServerOptions directoryServerOptions() = 0;
-    virtual void setDirectoryServerOptions(const DirectoryServerOptions &options) = 0;
-    virtual SmtpServerOptions smtpServerOptions() = 0;
-    virtual void setSmtpServerOptions(const SmtpServerOptions &options) = 0;
-    virtual UserSelfRegistrationOptions userSelfRegistrationOptions() = 0;
-    virtual void setUserSelfRegistrationOptions(const UserSelfRegistrationOptions &options) = 0;
-    // 16 random bytes made and stored on the first read; the same bytes from then on.
-    virtual QByteArray serverId() = 0;
-    // An empty id makes the next read make a new one.
-    virtual void setServerId(const QByteArray &serverId) = 0;
-    // A null record when no certificate is stored.
-    virtual SelfSignedSslCertificateOptions selfSignedSslCertificateOptions() = 0;
-    virtual void
-    setSelfSignedSslCertificateOptions(const SelfSignedSslCertificateOptions &options) = 0;
+#define TESMAR_SERVER_PROPERTY_ENGINE_OPERATIONS(Type, getter, setter, ...)                        \
+    virtual Type getter() = 0;                                                                     \
+    virtual void setter(const Type &value) = 0;
+    TESMAR_SERVER_PROPERTIES(TESMAR_SERVER_PROPERTY_ENGINE_OPERATIONS,
+                             TESMAR_SERVER_PROPERTY_ENGINE_OPERATIONS)
+#undef TESMAR_SERVER_PROPERTY_ENGINE_OPERATIONS
 };

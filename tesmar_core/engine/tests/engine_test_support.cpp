@@ -35,8 +35,8 @@ QStringList TestEngine::takeEventTexts()
 
 void TestEngine::open()
 {
-    m_storage = StorageCache::create(new StorageImpl(m_path), nullptr);
-    m_engine.reset(Engine::create(m_storage, nullptr));
+    m_storage = StorageCache::create(std::make_unique<StorageImpl>(m_path), nullptr);
+    m_engine.reset(Engine::create(std::unique_ptr<StorageCache>(m_storage), nullptr));
     QObject::connect(m_engine.get(), &Engine::engineEvent, [this](const EngineEvent &event) {
         m_events.append({event.type().value(), event.toString()});
     });

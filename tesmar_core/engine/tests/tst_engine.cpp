@@ -39,8 +39,10 @@ private slots:
         const QString path = folder.filePath(QStringLiteral("tesmar_server_database_v9.db"));
         QObject formerParent;
         QPointer<StorageImpl> store = new StorageImpl(path);
-        QPointer<StorageCache> storage = StorageCache::create(store, &formerParent);
-        std::unique_ptr<Engine> engine(Engine::create(storage, nullptr));
+        QPointer<StorageCache> storage =
+            StorageCache::create(std::unique_ptr<Storage>(store), &formerParent);
+        std::unique_ptr<Engine> engine(
+            Engine::create(std::unique_ptr<StorageCache>(storage), nullptr));
         QCOMPARE(storage->parent(), engine.get());
         QVERIFY(formerParent.children().isEmpty());
         QCOMPARE(engine->databaseFilePath(), path);

@@ -1,12 +1,6 @@
 #pragma once
 
-#include "util/enum_table.h"
-
-#include <QList>
-#include <QString>
-#include <QtGlobal>
-
-#include <compare>
+#include "util/enum_class.h"
 
 #define TESMAR_ATTACHMENT_STATE_VALUES(X)                                                          \
     X(Initial, 1)                                                                                  \
@@ -19,27 +13,24 @@
     X(ChecksumVerificationOnServerSideFailed, 14)                                                  \
     X(ReadyForDownloadFromServerToClient, 15)
 
+struct AttachmentStateValues {
+    enum Value : qint8 { TESMAR_ATTACHMENT_STATE_VALUES(KELVO_ENUM_ENUMERATOR) };
+    static constexpr EnumTable table{{TESMAR_ATTACHMENT_STATE_VALUES(KELVO_ENUM_ENTRY)}};
+};
+
 // Stage an attachment's upload and check has reached.
-class AttachmentState
+class AttachmentState : public EnumClass<AttachmentState, AttachmentStateValues>
 {
 public:
-    enum Value : qint8 { TESMAR_ATTACHMENT_STATE_VALUES(KELVO_ENUM_ENUMERATOR) };
-
-    constexpr AttachmentState(Value value)
-        : m_value(value)
-    {
-    }
+    using EnumClass::EnumClass;
 
     // A number outside the list is logged and replaced by Initial.
-    static AttachmentState fromInt(int intValue);
-
-    constexpr Value value() const { return m_value; }
-    constexpr int toInt() const { return m_value; }
-    QString name() const;
-
-    friend constexpr bool operator==(AttachmentState a, AttachmentState b) = default;
-    friend constexpr auto operator<=>(AttachmentState a, AttachmentState b) = default;
-
-private:
-    Value m_value;
+    static AttachmentState fromInt(int intValue)
+    {
+        return checkedFromInt(intValue, Initial, KELVO_LOG_HERE, "Unexpected intValue:");
+    }
+    QString name() const
+    {
+        return checkedName(KELVO_LOG_HERE, "Unexpected m_value:", EnumNumberText::Bare);
+    }
 };

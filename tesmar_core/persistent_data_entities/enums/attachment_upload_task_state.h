@@ -1,39 +1,30 @@
 #pragma once
 
-#include "util/enum_table.h"
-
-#include <QList>
-#include <QString>
-#include <QtGlobal>
-
-#include <compare>
+#include "util/enum_class.h"
 
 #define TESMAR_ATTACHMENT_UPLOAD_TASK_STATE_VALUES(X)                                              \
     X(Active, 1)                                                                                   \
     X(Paused, 2)
 
+struct AttachmentUploadTaskStateValues {
+    enum Value : qint8 { TESMAR_ATTACHMENT_UPLOAD_TASK_STATE_VALUES(KELVO_ENUM_ENUMERATOR) };
+    static constexpr EnumTable table{
+        {TESMAR_ATTACHMENT_UPLOAD_TASK_STATE_VALUES(KELVO_ENUM_ENTRY)}};
+};
+
 class AttachmentUploadTaskState
+    : public EnumClass<AttachmentUploadTaskState, AttachmentUploadTaskStateValues>
 {
 public:
-    enum Value : qint8 { TESMAR_ATTACHMENT_UPLOAD_TASK_STATE_VALUES(KELVO_ENUM_ENUMERATOR) };
-
-    constexpr AttachmentUploadTaskState(Value value)
-        : m_value(value)
-    {
-    }
+    using EnumClass::EnumClass;
 
     // A number outside the list is logged and replaced by Active.
-    static AttachmentUploadTaskState fromInt(int intValue);
-
-    constexpr Value value() const { return m_value; }
-    constexpr int toInt() const { return m_value; }
-    QString name() const;
-
-    friend constexpr bool operator==(AttachmentUploadTaskState a,
-                                     AttachmentUploadTaskState b) = default;
-    friend constexpr auto operator<=>(AttachmentUploadTaskState a,
-                                      AttachmentUploadTaskState b) = default;
-
-private:
-    Value m_value;
+    static AttachmentUploadTaskState fromInt(int intValue)
+    {
+        return checkedFromInt(intValue, Active, KELVO_LOG_HERE, "Unexpected value:");
+    }
+    QString name() const
+    {
+        return checkedName(KELVO_LOG_HERE, "Unexpected m_value:", EnumNumberText::Quoted);
+    }
 };

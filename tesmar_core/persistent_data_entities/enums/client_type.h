@@ -1,12 +1,6 @@
 #pragma once
 
-#include "util/enum_table.h"
-
-#include <QList>
-#include <QString>
-#include <QtGlobal>
-
-#include <compare>
+#include "util/enum_class.h"
 
 #define TESMAR_CLIENT_TYPE_VALUES(X)                                                               \
     X(Unknown, 0)                                                                                  \
@@ -17,28 +11,25 @@
     X(iOS, 5)                                                                                      \
     X(Web, 6)
 
-class ClientType
+struct ClientTypeValues {
+    enum Value : qint8 { TESMAR_CLIENT_TYPE_VALUES(KELVO_ENUM_ENUMERATOR) };
+    static constexpr EnumTable table{{TESMAR_CLIENT_TYPE_VALUES(KELVO_ENUM_ENTRY)}};
+};
+
+class ClientType : public EnumClass<ClientType, ClientTypeValues>
 {
 public:
-    enum Value : qint8 { TESMAR_CLIENT_TYPE_VALUES(KELVO_ENUM_ENUMERATOR) };
-
-    constexpr ClientType(Value value)
-        : m_value(value)
-    {
-    }
+    using EnumClass::EnumClass;
 
     // A number outside the list is logged and replaced by Unknown.
-    static ClientType fromInt(int intValue);
-
-    constexpr Value value() const { return m_value; }
-    constexpr int toInt() const { return m_value; }
-    QString name() const;
+    static ClientType fromInt(int intValue)
+    {
+        return checkedFromInt(intValue, Unknown, KELVO_LOG_HERE, "Unexpected intValue:");
+    }
+    QString name() const
+    {
+        return checkedName(KELVO_LOG_HERE, "Unexpected m_value:", EnumNumberText::Bare);
+    }
     // Android and iOS.
     bool isMobile() const;
-
-    friend constexpr bool operator==(ClientType a, ClientType b) = default;
-    friend constexpr auto operator<=>(ClientType a, ClientType b) = default;
-
-private:
-    Value m_value;
 };

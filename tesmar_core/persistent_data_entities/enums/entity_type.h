@@ -1,26 +1,14 @@
 #pragma once
 
-#include <QtGlobal>
+#include "util/enum_class.h"
 
-#include <compare>
+struct EntityTypeValues {
+    enum Value : qint8 { User = 1, Room = 2, TextMessage = 3, Attachment = 5, LocalDataItem = 6 };
+};
 
 // Entity kinds of the storage's id counters.
-class EntityType
+class EntityType : public EnumClass<EntityType, EntityTypeValues>
 {
 public:
-    enum Value : qint8 { User = 1, Room = 2, TextMessage = 3, Attachment = 5, LocalDataItem = 6 };
-
-    constexpr EntityType(Value value)
-        : m_value(value)
-    {
-    }
-
-    constexpr Value value() const { return m_value; }
-    constexpr int toInt() const { return m_value; }
-
-    friend constexpr bool operator==(EntityType a, EntityType b) = default;
-    friend constexpr auto operator<=>(EntityType a, EntityType b) = default;
-
-private:
-    Value m_value;
+    using EnumClass::EnumClass;
 };

@@ -1,12 +1,6 @@
 #pragma once
 
-#include "util/enum_table.h"
-
-#include <QList>
-#include <QString>
-#include <QtGlobal>
-
-#include <compare>
+#include "util/enum_class.h"
 
 #define TESMAR_ISSUE_STATUS_VALUES(X)                                                              \
     X(Backlog, 1)                                                                                  \
@@ -16,29 +10,26 @@
     X(Done, 5)                                                                                     \
     X(Declined, 7)
 
+struct IssueStatusValues {
+    enum Value : qint8 { TESMAR_ISSUE_STATUS_VALUES(KELVO_ENUM_ENUMERATOR) };
+    static constexpr EnumTable table{{TESMAR_ISSUE_STATUS_VALUES(KELVO_ENUM_ENTRY)}};
+};
+
 // Workflow status of an issue.
-class IssueStatus
+class IssueStatus : public EnumClass<IssueStatus, IssueStatusValues>
 {
 public:
-    enum Value : qint8 { TESMAR_ISSUE_STATUS_VALUES(KELVO_ENUM_ENUMERATOR) };
-
-    constexpr IssueStatus(Value value)
-        : m_value(value)
-    {
-    }
+    using EnumClass::EnumClass;
+    // Every value in ascending numeric order.
+    using EnumClass::allValues;
 
     // A number outside the list is logged and replaced by Backlog.
-    static IssueStatus fromInt(int intValue);
-    // Every value in ascending numeric order.
-    static const QList<IssueStatus> &allValues();
-
-    constexpr Value value() const { return m_value; }
-    constexpr int toInt() const { return m_value; }
-    QString name() const;
-
-    friend constexpr bool operator==(IssueStatus a, IssueStatus b) = default;
-    friend constexpr auto operator<=>(IssueStatus a, IssueStatus b) = default;
-
-private:
-    Value m_value;
+    static IssueStatus fromInt(int intValue)
+    {
+        return checkedFromInt(intValue, Backlog, KELVO_LOG_HERE, "Unexpected value:");
+    }
+    QString name() const
+    {
+        return checkedName(KELVO_LOG_HERE, "Unexpected m_value:", EnumNumberText::Quoted);
+    }
 };

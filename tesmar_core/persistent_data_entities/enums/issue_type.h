@@ -1,12 +1,6 @@
 #pragma once
 
-#include "util/enum_table.h"
-
-#include <QList>
-#include <QString>
-#include <QtGlobal>
-
-#include <compare>
+#include "util/enum_class.h"
 
 #define TESMAR_ISSUE_TYPE_VALUES(X)                                                                \
     X(Task, 1)                                                                                     \
@@ -17,28 +11,25 @@
     X(FeatureRequest, 6)                                                                           \
     X(MergeRequest, 7)
 
-class IssueType
+struct IssueTypeValues {
+    enum Value : qint8 { TESMAR_ISSUE_TYPE_VALUES(KELVO_ENUM_ENUMERATOR) };
+    static constexpr EnumTable table{{TESMAR_ISSUE_TYPE_VALUES(KELVO_ENUM_ENTRY)}};
+};
+
+class IssueType : public EnumClass<IssueType, IssueTypeValues>
 {
 public:
-    enum Value : qint8 { TESMAR_ISSUE_TYPE_VALUES(KELVO_ENUM_ENUMERATOR) };
-
-    constexpr IssueType(Value value)
-        : m_value(value)
-    {
-    }
+    using EnumClass::EnumClass;
+    // Every value in ascending numeric order.
+    using EnumClass::allValues;
 
     // A number outside the list is logged and replaced by Task.
-    static IssueType fromInt(int intValue);
-    // Every value in ascending numeric order.
-    static const QList<IssueType> &allValues();
-
-    constexpr Value value() const { return m_value; }
-    constexpr int toInt() const { return m_value; }
-    QString name() const;
-
-    friend constexpr bool operator==(IssueType a, IssueType b) = default;
-    friend constexpr auto operator<=>(IssueType a, IssueType b) = default;
-
-private:
-    Value m_value;
+    static IssueType fromInt(int intValue)
+    {
+        return checkedFromInt(intValue, Task, KELVO_LOG_HERE, "Unexpected value:");
+    }
+    QString name() const
+    {
+        return checkedName(KELVO_LOG_HERE, "Unexpected m_value:", EnumNumberText::Quoted);
+    }
 };

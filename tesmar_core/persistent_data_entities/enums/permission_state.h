@@ -1,43 +1,34 @@
 #pragma once
 
-#include "util/enum_table.h"
-
-#include <QList>
-#include <QString>
-#include <QtGlobal>
-
-#include <compare>
+#include "util/enum_class.h"
 
 #define TESMAR_PERMISSION_STATE_VALUES(X)                                                          \
     X(Denied, 0)                                                                                   \
     X(Granted, 1)                                                                                  \
     X(Inherited, 2)
 
+struct PermissionStateValues {
+    enum Value : qint8 { TESMAR_PERMISSION_STATE_VALUES(KELVO_ENUM_ENUMERATOR) };
+    static constexpr EnumTable table{{TESMAR_PERMISSION_STATE_VALUES(KELVO_ENUM_ENTRY)}};
+};
+
 // One permission of a layer: denied, granted or left to the layer below.
-class PermissionState
+class PermissionState : public EnumClass<PermissionState, PermissionStateValues>
 {
 public:
-    enum Value : qint8 { TESMAR_PERMISSION_STATE_VALUES(KELVO_ENUM_ENUMERATOR) };
-
-    constexpr PermissionState(Value value)
-        : m_value(value)
-    {
-    }
+    using EnumClass::EnumClass;
+    // Every value in ascending numeric order.
+    using EnumClass::allValues;
 
     // A number outside the list is logged and replaced by Inherited.
-    static PermissionState fromInt(int intValue);
-    // Every value in ascending numeric order.
-    static const QList<PermissionState> &allValues();
-
-    constexpr Value value() const { return m_value; }
-    constexpr int toInt() const { return m_value; }
-    QString name() const;
+    static PermissionState fromInt(int intValue)
+    {
+        return checkedFromInt(intValue, Inherited, KELVO_LOG_HERE, "Unexpected intValue:");
+    }
+    QString name() const
+    {
+        return checkedName(KELVO_LOG_HERE, "Unexpected m_value:", EnumNumberText::Quoted);
+    }
     // other when it decides (Denied or Granted), else this state.
     PermissionState overriddenBy(const PermissionState &other) const;
-
-    friend constexpr bool operator==(PermissionState a, PermissionState b) = default;
-    friend constexpr auto operator<=>(PermissionState a, PermissionState b) = default;
-
-private:
-    Value m_value;
 };

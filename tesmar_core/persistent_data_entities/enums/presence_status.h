@@ -1,12 +1,6 @@
 #pragma once
 
-#include "util/enum_table.h"
-
-#include <QList>
-#include <QString>
-#include <QtGlobal>
-
-#include <compare>
+#include "util/enum_class.h"
 
 #define TESMAR_PRESENCE_STATUS_VALUES(X)                                                           \
     X(Undefined, 0)                                                                                \
@@ -17,27 +11,24 @@
     X(Sleeping, 6)                                                                                 \
     X(BusyMeeting, 7)
 
+struct PresenceStatusValues {
+    enum Value : qint8 { TESMAR_PRESENCE_STATUS_VALUES(KELVO_ENUM_ENUMERATOR) };
+    static constexpr EnumTable table{{TESMAR_PRESENCE_STATUS_VALUES(KELVO_ENUM_ENTRY)}};
+};
+
 // Presence of a user as shown to others.
-class PresenceStatus
+class PresenceStatus : public EnumClass<PresenceStatus, PresenceStatusValues>
 {
 public:
-    enum Value : qint8 { TESMAR_PRESENCE_STATUS_VALUES(KELVO_ENUM_ENUMERATOR) };
-
-    constexpr PresenceStatus(Value value)
-        : m_value(value)
-    {
-    }
+    using EnumClass::EnumClass;
 
     // A number outside the list is logged and replaced by Undefined.
-    static PresenceStatus fromInt(int intValue);
-
-    constexpr Value value() const { return m_value; }
-    constexpr int toInt() const { return m_value; }
-    QString name() const;
-
-    friend constexpr bool operator==(PresenceStatus a, PresenceStatus b) = default;
-    friend constexpr auto operator<=>(PresenceStatus a, PresenceStatus b) = default;
-
-private:
-    Value m_value;
+    static PresenceStatus fromInt(int intValue)
+    {
+        return checkedFromInt(intValue, Undefined, QMessageLogger(), "Unexpected intValue:");
+    }
+    QString name() const
+    {
+        return checkedName(QMessageLogger(), "Unexpected m_value:", EnumNumberText::Bare);
+    }
 };

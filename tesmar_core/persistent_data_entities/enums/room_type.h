@@ -1,37 +1,28 @@
 #pragma once
 
-#include "util/enum_table.h"
-
-#include <QList>
-#include <QString>
-#include <QtGlobal>
-
-#include <compare>
+#include "util/enum_class.h"
 
 #define TESMAR_ROOM_TYPE_VALUES(X)                                                                 \
     X(Private, 0)                                                                                  \
     X(Public, 1)
 
-class RoomType
+struct RoomTypeValues {
+    enum Value : qint8 { TESMAR_ROOM_TYPE_VALUES(KELVO_ENUM_ENUMERATOR) };
+    static constexpr EnumTable table{{TESMAR_ROOM_TYPE_VALUES(KELVO_ENUM_ENTRY)}};
+};
+
+class RoomType : public EnumClass<RoomType, RoomTypeValues>
 {
 public:
-    enum Value : qint8 { TESMAR_ROOM_TYPE_VALUES(KELVO_ENUM_ENUMERATOR) };
-
-    constexpr RoomType(Value value)
-        : m_value(value)
-    {
-    }
+    using EnumClass::EnumClass;
 
     // A number outside the list is logged and replaced by Private.
-    static RoomType fromInt(int intValue);
-
-    constexpr Value value() const { return m_value; }
-    constexpr int toInt() const { return m_value; }
-    QString name() const;
-
-    friend constexpr bool operator==(RoomType a, RoomType b) = default;
-    friend constexpr auto operator<=>(RoomType a, RoomType b) = default;
-
-private:
-    Value m_value;
+    static RoomType fromInt(int intValue)
+    {
+        return checkedFromInt(intValue, Private, KELVO_LOG_HERE, "Unexpected value:");
+    }
+    QString name() const
+    {
+        return checkedName(KELVO_LOG_HERE, "Unexpected m_value:", EnumNumberText::Quoted);
+    }
 };

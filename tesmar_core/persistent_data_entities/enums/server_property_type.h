@@ -1,12 +1,6 @@
 #pragma once
 
-#include "util/enum_table.h"
-
-#include <QList>
-#include <QString>
-#include <QtGlobal>
-
-#include <compare>
+#include "util/enum_class.h"
 
 #define TESMAR_SERVER_PROPERTY_TYPE_VALUES(X)                                                      \
     X(Undefined, 0)                                                                                \
@@ -22,27 +16,24 @@
     X(TesmarServerId, 11)                                                                          \
     X(SelfSignedSslCertificateOptions, 12)
 
+struct ServerPropertyTypeValues {
+    enum Value : qint8 { TESMAR_SERVER_PROPERTY_TYPE_VALUES(KELVO_ENUM_ENUMERATOR) };
+    static constexpr EnumTable table{{TESMAR_SERVER_PROPERTY_TYPE_VALUES(KELVO_ENUM_ENTRY)}};
+};
+
 // Which server setting a server property holds.
-class ServerPropertyType
+class ServerPropertyType : public EnumClass<ServerPropertyType, ServerPropertyTypeValues>
 {
 public:
-    enum Value : qint8 { TESMAR_SERVER_PROPERTY_TYPE_VALUES(KELVO_ENUM_ENUMERATOR) };
-
-    constexpr ServerPropertyType(Value value)
-        : m_value(value)
-    {
-    }
+    using EnumClass::EnumClass;
 
     // A number outside the list is logged and replaced by Undefined.
-    static ServerPropertyType fromInt(int intValue);
-
-    constexpr Value value() const { return m_value; }
-    constexpr int toInt() const { return m_value; }
-    QString name() const;
-
-    friend constexpr bool operator==(ServerPropertyType a, ServerPropertyType b) = default;
-    friend constexpr auto operator<=>(ServerPropertyType a, ServerPropertyType b) = default;
-
-private:
-    Value m_value;
+    static ServerPropertyType fromInt(int intValue)
+    {
+        return checkedFromInt(intValue, Undefined, KELVO_LOG_HERE, "Unexpected value:");
+    }
+    QString name() const
+    {
+        return checkedName(KELVO_LOG_HERE, "Unexpected m_value:", EnumNumberText::Quoted);
+    }
 };

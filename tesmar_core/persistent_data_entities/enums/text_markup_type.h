@@ -1,12 +1,6 @@
 #pragma once
 
-#include "util/enum_table.h"
-
-#include <QList>
-#include <QString>
-#include <QtGlobal>
-
-#include <compare>
+#include "util/enum_class.h"
 
 #define TESMAR_TEXT_MARKUP_TYPE_VALUES(X)                                                          \
     X(TextPlain, 1)                                                                                \
@@ -15,26 +9,23 @@
     X(TextCode, 4)                                                                                 \
     X(TextLatex, 5)
 
-class TextMarkupType
+struct TextMarkupTypeValues {
+    enum Value : qint8 { TESMAR_TEXT_MARKUP_TYPE_VALUES(KELVO_ENUM_ENUMERATOR) };
+    static constexpr EnumTable table{{TESMAR_TEXT_MARKUP_TYPE_VALUES(KELVO_ENUM_ENTRY)}};
+};
+
+class TextMarkupType : public EnumClass<TextMarkupType, TextMarkupTypeValues>
 {
 public:
-    enum Value : qint8 { TESMAR_TEXT_MARKUP_TYPE_VALUES(KELVO_ENUM_ENUMERATOR) };
-
-    constexpr TextMarkupType(Value value)
-        : m_value(value)
-    {
-    }
+    using EnumClass::EnumClass;
 
     // A number outside the list is logged and replaced by TextPlain.
-    static TextMarkupType fromInt(int intValue);
-
-    constexpr Value value() const { return m_value; }
-    constexpr int toInt() const { return m_value; }
-    QString name() const;
-
-    friend constexpr bool operator==(TextMarkupType a, TextMarkupType b) = default;
-    friend constexpr auto operator<=>(TextMarkupType a, TextMarkupType b) = default;
-
-private:
-    Value m_value;
+    static TextMarkupType fromInt(int intValue)
+    {
+        return checkedFromInt(intValue, TextPlain, KELVO_LOG_HERE, "Unexpected value:");
+    }
+    QString name() const
+    {
+        return checkedName(KELVO_LOG_HERE, "Unexpected m_value:", EnumNumberText::Quoted);
+    }
 };

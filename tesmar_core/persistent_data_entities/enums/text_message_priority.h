@@ -1,12 +1,6 @@
 #pragma once
 
-#include "util/enum_table.h"
-
-#include <QList>
-#include <QString>
-#include <QtGlobal>
-
-#include <compare>
+#include "util/enum_class.h"
 
 #define TESMAR_TEXT_MESSAGE_PRIORITY_VALUES(X)                                                     \
     X(Blocker, 0)                                                                                  \
@@ -16,27 +10,24 @@
     X(Low, 4)                                                                                      \
     X(Trivial, 5)
 
+struct TextMessagePriorityValues {
+    enum Value : qint8 { TESMAR_TEXT_MESSAGE_PRIORITY_VALUES(KELVO_ENUM_ENUMERATOR) };
+    static constexpr EnumTable table{{TESMAR_TEXT_MESSAGE_PRIORITY_VALUES(KELVO_ENUM_ENTRY)}};
+};
+
 // Priority of an issue or meeting.
-class TextMessagePriority
+class TextMessagePriority : public EnumClass<TextMessagePriority, TextMessagePriorityValues>
 {
 public:
-    enum Value : qint8 { TESMAR_TEXT_MESSAGE_PRIORITY_VALUES(KELVO_ENUM_ENUMERATOR) };
-
-    constexpr TextMessagePriority(Value value)
-        : m_value(value)
-    {
-    }
+    using EnumClass::EnumClass;
 
     // A number outside the list is logged and replaced by Normal.
-    static TextMessagePriority fromInt(int intValue);
-
-    constexpr Value value() const { return m_value; }
-    constexpr int toInt() const { return m_value; }
-    QString name() const;
-
-    friend constexpr bool operator==(TextMessagePriority a, TextMessagePriority b) = default;
-    friend constexpr auto operator<=>(TextMessagePriority a, TextMessagePriority b) = default;
-
-private:
-    Value m_value;
+    static TextMessagePriority fromInt(int intValue)
+    {
+        return checkedFromInt(intValue, Normal, KELVO_LOG_HERE, "Unexpected value:");
+    }
+    QString name() const
+    {
+        return checkedName(KELVO_LOG_HERE, "Unexpected m_value:", EnumNumberText::Quoted);
+    }
 };

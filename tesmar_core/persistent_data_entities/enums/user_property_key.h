@@ -1,12 +1,6 @@
 #pragma once
 
-#include "util/enum_table.h"
-
-#include <QList>
-#include <QString>
-#include <QtGlobal>
-
-#include <compare>
+#include "util/enum_class.h"
 
 #define TESMAR_USER_PROPERTY_KEY_VALUES(X)                                                         \
     X(Undefined, 0)                                                                                \
@@ -28,29 +22,26 @@
     X(IsUserFromDirectoryServer, 16)                                                               \
     X(UserAvatar, 17)
 
+struct UserPropertyKeyValues {
+    enum Value : qint16 { TESMAR_USER_PROPERTY_KEY_VALUES(KELVO_ENUM_ENUMERATOR) };
+    static constexpr EnumTable table{{TESMAR_USER_PROPERTY_KEY_VALUES(KELVO_ENUM_ENTRY)}};
+};
+
 // Keys of the user properties blob and of the directory field mapping.
-class UserPropertyKey
+class UserPropertyKey : public EnumClass<UserPropertyKey, UserPropertyKeyValues>
 {
 public:
-    enum Value : qint16 { TESMAR_USER_PROPERTY_KEY_VALUES(KELVO_ENUM_ENUMERATOR) };
-
-    constexpr UserPropertyKey(Value value)
-        : m_value(value)
-    {
-    }
+    using EnumClass::EnumClass;
+    // Every value in ascending numeric order.
+    using EnumClass::allValues;
 
     // A number outside the list is logged and replaced by Undefined.
-    static UserPropertyKey fromInt(int intValue);
-    // Every value in ascending numeric order.
-    static const QList<UserPropertyKey> &allValues();
-
-    constexpr Value value() const { return m_value; }
-    constexpr int toInt() const { return m_value; }
-    QString name() const;
-
-    friend constexpr bool operator==(UserPropertyKey a, UserPropertyKey b) = default;
-    friend constexpr auto operator<=>(UserPropertyKey a, UserPropertyKey b) = default;
-
-private:
-    Value m_value;
+    static UserPropertyKey fromInt(int intValue)
+    {
+        return checkedFromInt(intValue, Undefined, KELVO_LOG_HERE, "Unexpected intValue:");
+    }
+    QString name() const
+    {
+        return checkedName(KELVO_LOG_HERE, "Unexpected m_value:", EnumNumberText::Quoted);
+    }
 };

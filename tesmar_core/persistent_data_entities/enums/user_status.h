@@ -1,43 +1,34 @@
 #pragma once
 
-#include "util/enum_table.h"
-
-#include <QList>
-#include <QString>
-#include <QtGlobal>
-
-#include <compare>
+#include "util/enum_class.h"
 
 #define TESMAR_USER_STATUS_VALUES(X)                                                               \
     X(Active, 0)                                                                                   \
     X(Suspended, 1)                                                                                \
     X(DeletionInProgress, 2)
 
+struct UserStatusValues {
+    enum Value : qint8 { TESMAR_USER_STATUS_VALUES(KELVO_ENUM_ENUMERATOR) };
+    static constexpr EnumTable table{{TESMAR_USER_STATUS_VALUES(KELVO_ENUM_ENTRY)}};
+};
+
 // Account status of a user.
-class UserStatus
+class UserStatus : public EnumClass<UserStatus, UserStatusValues>
 {
 public:
-    enum Value : qint8 { TESMAR_USER_STATUS_VALUES(KELVO_ENUM_ENUMERATOR) };
-
-    constexpr UserStatus(Value value)
-        : m_value(value)
-    {
-    }
+    using EnumClass::EnumClass;
+    // Every value in ascending numeric order.
+    using EnumClass::allValues;
 
     // A number outside the list is logged and replaced by Suspended.
-    static UserStatus fromInt(int intValue);
-    // Every value in ascending numeric order.
-    static const QList<UserStatus> &allValues();
-
-    constexpr Value value() const { return m_value; }
-    constexpr int toInt() const { return m_value; }
-    QString name() const;
+    static UserStatus fromInt(int intValue)
+    {
+        return checkedFromInt(intValue, Suspended, KELVO_LOG_HERE, "Unexpected intValue:");
+    }
+    QString name() const
+    {
+        return checkedName(KELVO_LOG_HERE, "Unexpected m_value:", EnumNumberText::Quoted);
+    }
     // Whether an account may move from this status to newValue.
     bool isTransitionAllowed(Value newValue) const;
-
-    friend constexpr bool operator==(UserStatus a, UserStatus b) = default;
-    friend constexpr auto operator<=>(UserStatus a, UserStatus b) = default;
-
-private:
-    Value m_value;
 };

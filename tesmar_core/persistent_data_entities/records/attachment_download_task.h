@@ -5,16 +5,9 @@
 
 // One download of an attachment's file.
 class AttachmentDownloadTask
-    : public attachment_transfer_task_impl::AttachmentTransferTask<AttachmentDownloadTaskState>
+    : public attachment_transfer_task_impl::AttachmentTransferTask<AttachmentDownloadTaskState,
+                                                                   "AttachmentDownloadTask">
 {
 public:
-    // A null task.
-    AttachmentDownloadTask() = default;
-    AttachmentDownloadTask(qint64 attachmentId, const QString &filePathName,
-                           AttachmentDownloadTaskState state)
-        : AttachmentTransferTask(attachmentId, filePathName, state)
-    {
-    }
-
-    QString toString() const { return describe(QStringLiteral("AttachmentDownloadTask")); }
+    using AttachmentTransferTask::AttachmentTransferTask;
 };

@@ -5,16 +5,9 @@
 
 // One upload of an attachment's file.
 class AttachmentUploadTask
-    : public attachment_transfer_task_impl::AttachmentTransferTask<AttachmentUploadTaskState>
+    : public attachment_transfer_task_impl::AttachmentTransferTask<AttachmentUploadTaskState,
+                                                                   "AttachmentUploadTask">
 {
 public:
-    // A null task.
-    AttachmentUploadTask() = default;
-    AttachmentUploadTask(qint64 attachmentId, const QString &filePathName,
-                         AttachmentUploadTaskState state)
-        : AttachmentTransferTask(attachmentId, filePathName, state)
-    {
-    }
-
-    QString toString() const { return describe(QStringLiteral("AttachmentUploadTask")); }
+    using AttachmentTransferTask::AttachmentTransferTask;
 };

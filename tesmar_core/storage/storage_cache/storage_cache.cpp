@@ -1,9 +1,9 @@
 #include "storage_cache.h"
 #include "impl/storage_cache_impl.h"
 
-StorageCache *StorageCache::create(Storage *storage, QObject *parent)
+StorageCache *StorageCache::create(std::unique_ptr<Storage> storage, QObject *parent)
 {
-    return new storage_cache_impl::StorageCacheImpl(storage, parent);
+    return new storage_cache_impl::StorageCacheImpl(std::move(storage), parent);
 }
 
 StorageCache::StorageCache(QObject *parent)

@@ -4,14 +4,16 @@
 
 #include <QString>
 
+#include <memory>
+
 // The storage the engines work with: it wraps the SQLite store, answers reads from memory where
 // it can and writes through. Its derived results survive a restart in a snapshot row that any
 // later change of the database removes. Main thread only.
 class StorageCache : public Storage
 {
 public:
-    // A caching storage over the store, which it takes over. Raises StorageException.
-    static StorageCache *create(Storage *storage, QObject *parent);
+    // A caching storage over the store. Raises StorageException.
+    static StorageCache *create(std::unique_ptr<Storage> storage, QObject *parent);
 
     explicit StorageCache(QObject *parent);
 

@@ -10,8 +10,8 @@ namespace network_message_processor_impl {
 QList<RequestHandlerEntry> callHandlerEntries()
 {
     return {
-        RequestHandlerEntry::session<AcceptCallRequest, AcceptCallRequestHandler>(),
-        RequestHandlerEntry::session<EndCallRequest, EndCallRequestHandler>(),
+        RequestHandlerEntry::session<AcceptCallRequest, AcceptCallRequestHandler>(&alwaysGranted),
+        RequestHandlerEntry::session<EndCallRequest, EndCallRequestHandler>(&alwaysGranted),
     };
 }
 

@@ -9,14 +9,15 @@ using namespace client_server_protocol;
 
 namespace network_message_processor_impl {
 
-// Handshake, ping, binding a connection to a session, login, logout.
+// Handshake, ping, binding a connection to a session, login, logout. The pre-login requests
+// have no rule: a logged-in user's is unexpected to the permission check.
 QList<RequestHandlerEntry> connectionHandlerEntries()
 {
     return {
         RequestHandlerEntry::preLogin<HandshakeRequest, HandshakeRequestHandler>(),
         RequestHandlerEntry::preLogin<PingRequest, PingRequestHandler>(),
         RequestHandlerEntry::preLogin<InitConnectionRequest, InitConnectionRequestHandler>(),
-        RequestHandlerEntry::session<LogoutRequest, LogoutRequestHandler>(),
+        RequestHandlerEntry::session<LogoutRequest, LogoutRequestHandler>(&alwaysGranted),
         RequestHandlerEntry::preLogin<LoginRequest, LoginRequestHandler>(),
     };
 }

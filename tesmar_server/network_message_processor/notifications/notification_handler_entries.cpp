@@ -11,10 +11,12 @@ namespace network_message_processor_impl {
 QList<RequestHandlerEntry> notificationHandlerEntries()
 {
     return {
-        RequestHandlerEntry::session<SendTestEmailRequest, SendTestEmailRequestHandler>(),
-        RequestHandlerEntry::session<SetVoIPDeviceTokenRequest, SetVoIPDeviceTokenRequestHandler>(),
+        RequestHandlerEntry::session<SendTestEmailRequest, SendTestEmailRequestHandler>(&adminOnly),
+        RequestHandlerEntry::session<SetVoIPDeviceTokenRequest, SetVoIPDeviceTokenRequestHandler>(
+            &alwaysGranted),
         RequestHandlerEntry::session<SetPushNotificationEncryptionKeyRequest,
-                                     SetPushNotificationEncryptionKeyRequestHandler>(),
+                                     SetPushNotificationEncryptionKeyRequestHandler>(
+            &alwaysGranted),
     };
 }
 

@@ -3,6 +3,7 @@
 #include "permissions/impl/set_personal_global_permissions_request_handler.h"
 #include "permissions/impl/set_personal_room_permissions_request_handler.h"
 #include "permissions/impl/set_specific_room_permissions_request_handler.h"
+#include "rooms/moderate_public_room_permission_watcher.h"
 
 using namespace client_server_protocol;
 
@@ -11,25 +12,29 @@ namespace network_message_processor_impl {
 // Basic, room-specific and personal permissions.
 QList<RequestHandlerEntry> permissionHandlerEntries()
 {
+    using Moderate = ModeratePublicRoomPermissionWatcher;
     return {
         RequestHandlerEntry::session<BasicGlobalPermissionsRequest,
-                                     BasicGlobalPermissionsRequestHandler>(),
+                                     BasicGlobalPermissionsRequestHandler>(&alwaysGranted),
         RequestHandlerEntry::session<SetBasicGlobalPermissionsRequest,
-                                     SetBasicGlobalPermissionsRequestHandler>(),
+                                     SetBasicGlobalPermissionsRequestHandler>(&adminOnly),
         RequestHandlerEntry::session<BasicPublicRoomPermissionsRequest,
-                                     BasicPublicRoomPermissionsRequestHandler>(),
+                                     BasicPublicRoomPermissionsRequestHandler>(&alwaysGranted),
         RequestHandlerEntry::session<SetBasicPublicRoomPermissionsRequest,
-                                     SetBasicPublicRoomPermissionsRequestHandler>(),
+                                     SetBasicPublicRoomPermissionsRequestHandler>(&adminOnly),
         RequestHandlerEntry::session<BasicPrivateRoomPermissionsRequest,
-                                     BasicPrivateRoomPermissionsRequestHandler>(),
+                                     BasicPrivateRoomPermissionsRequestHandler>(&alwaysGranted),
         RequestHandlerEntry::session<SetBasicPrivateRoomPermissionsRequest,
-                                     SetBasicPrivateRoomPermissionsRequestHandler>(),
+                                     SetBasicPrivateRoomPermissionsRequestHandler>(&adminOnly),
         RequestHandlerEntry::session<SetSpecificRoomPermissionsRequest,
-                                     SetSpecificRoomPermissionsRequestHandler>(),
+                                     SetSpecificRoomPermissionsRequestHandler>(
+            watchTarget<Moderate>(&SetSpecificRoomPermissionsRequest::roomId)),
         RequestHandlerEntry::session<SetPersonalGlobalPermissionsRequest,
-                                     SetPersonalGlobalPermissionsRequestHandler>(),
-        RequestHandlerEntry::session<SetPersonalRoomPermissionsRequest,
-                                     SetPersonalRoomPermissionsRequestHandler>(),
+                                     SetPersonalGlobalPermissionsRequestHandler>(&adminOnly),
+        RequestHandlerEntry::session<
+            SetPersonalRoomPermissionsRequest,
+            SetPersonalRoomPermissionsRequestHandler>( // The request's m_userId is not a target.
+            watchTarget<Moderate>(&SetPersonalRoomPermissionsRequest::roomId)),
     };
 }
 

@@ -7,6 +7,8 @@
 #include "presence_and_calls/impl/set_presence_status_request_handler.h"
 #include "presence_and_calls/impl/set_user_session_settings_request_handler.h"
 #include "presence_and_calls/impl/start_call_request_handler.h"
+#include "rooms/can_call_permission_watcher.h"
+#include "rooms/can_send_nudge_permission_watcher.h"
 
 using namespace client_server_protocol;
 
@@ -16,15 +18,20 @@ namespace network_message_processor_impl {
 QList<RequestHandlerEntry> presenceHandlerEntries()
 {
     return {
-        RequestHandlerEntry::session<SetPresenceStatusRequest, SetPresenceStatusRequestHandler>(),
-        RequestHandlerEntry::session<SetIdleStateRequest, SetIdleStateRequestHandler>(),
+        RequestHandlerEntry::session<SetPresenceStatusRequest, SetPresenceStatusRequestHandler>(
+            &alwaysGranted),
+        RequestHandlerEntry::session<SetIdleStateRequest, SetIdleStateRequestHandler>(
+            &alwaysGranted),
         RequestHandlerEntry::session<SetUserSessionSettingsRequest,
-                                     SetUserSessionSettingsRequestHandler>(),
-        RequestHandlerEntry::session<PresenceStatusesRequest, PresenceStatusesRequestHandler>(),
-        RequestHandlerEntry::session<PingTimesRequest, PingTimesRequestHandler>(),
-        RequestHandlerEntry::session<PingScoresRequest, PingScoresRequestHandler>(),
-        RequestHandlerEntry::session<StartCallRequest, StartCallRequestHandler>(),
-        RequestHandlerEntry::session<SendNudgeRequest, SendNudgeRequestHandler>(),
+                                     SetUserSessionSettingsRequestHandler>(&alwaysGranted),
+        RequestHandlerEntry::session<PresenceStatusesRequest, PresenceStatusesRequestHandler>(
+            &alwaysGranted),
+        RequestHandlerEntry::session<PingTimesRequest, PingTimesRequestHandler>(&alwaysGranted),
+        RequestHandlerEntry::session<PingScoresRequest, PingScoresRequestHandler>(&alwaysGranted),
+        RequestHandlerEntry::session<StartCallRequest, StartCallRequestHandler>(
+            watchTarget<CanCallPermissionWatcher>(&StartCallRequest::roomId)),
+        RequestHandlerEntry::session<SendNudgeRequest, SendNudgeRequestHandler>(
+            watchTarget<CanSendNudgePermissionWatcher>(&SendNudgeRequest::roomId)),
     };
 }
 

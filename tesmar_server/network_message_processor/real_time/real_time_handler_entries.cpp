@@ -4,6 +4,7 @@
 #include "real_time/impl/svc_video_frame_event_confirmation_command_handler.h"
 #include "real_time/impl/transmit_svc_video_frame_request_handler.h"
 #include "real_time/impl/typing_state_broadcast_handler.h"
+#include "text_messages/create_text_message_permission_watcher.h"
 
 using namespace client_server_protocol;
 
@@ -13,13 +14,19 @@ namespace network_message_processor_impl {
 QList<RequestHandlerEntry> realTimeHandlerEntries()
 {
     return {
-        RequestHandlerEntry::inlined(&CameraSnapshotBroadcastHandler::handle),
-        RequestHandlerEntry::inlined(&TypingStateBroadcastHandler::handle),
+        RequestHandlerEntry::inlined(&CameraSnapshotBroadcastHandler::handle, &alwaysGranted),
+        RequestHandlerEntry::inlined(
+            &TypingStateBroadcastHandler::handle,
+            [](const PermissionChecker &checker, const TypingStateBroadcast &broadcast) {
+                // Typing in the main thread.
+                return checker.watch<CreateTextMessagePermissionWatcher>(broadcast.roomId(), false);
+            }),
         RequestHandlerEntry::session<SetUserIntercomSummaryRequest,
-                                     SetUserIntercomSummaryRequestHandler>(),
+                                     SetUserIntercomSummaryRequestHandler>(&alwaysGranted),
         RequestHandlerEntry::session<TransmitSvcVideoFrameRequest,
-                                     TransmitSvcVideoFrameRequestHandler>(),
-        RequestHandlerEntry::inlined(&SvcVideoFrameEventConfirmationCommandHandler::handle),
+                                     TransmitSvcVideoFrameRequestHandler>(&alwaysGranted),
+        RequestHandlerEntry::inlined(&SvcVideoFrameEventConfirmationCommandHandler::handle,
+                                     &alwaysGranted),
     };
 }
 

@@ -1,4 +1,6 @@
 #include "dispatch/impl/request_handler_registry.h"
+#include "rooms/read_room_content_permission_watcher.h"
+#include "rooms/share_screen_permission_watcher.h"
 #include "screen_sharing/impl/key_frame_for_screen_sharing_required_request_handler.h"
 #include "screen_sharing/impl/notify_screen_sharing_finished_command_handler.h"
 #include "screen_sharing/impl/remote_user_input_event_handler.h"
@@ -13,14 +15,19 @@ namespace network_message_processor_impl {
 QList<RequestHandlerEntry> screenSharingHandlerEntries()
 {
     return {
-        RequestHandlerEntry::inlined(&NotifyScreenSharingFinishedCommandHandler::handle),
-        RequestHandlerEntry::inlined(&RemoteUserInputEventHandler::handle),
+        RequestHandlerEntry::inlined(&NotifyScreenSharingFinishedCommandHandler::handle,
+                                     watchTarget<ReadRoomContentPermissionWatcher>(
+                                         &NotifyScreenSharingFinishedCommand::roomId)),
+        RequestHandlerEntry::inlined(&RemoteUserInputEventHandler::handle, &alwaysGranted),
         RequestHandlerEntry::session<SendScreenVideoFrameRequest,
-                                     SendScreenVideoFrameRequestHandler>(),
+                                     SendScreenVideoFrameRequestHandler>(
+            watchTarget<ShareScreenPermissionWatcher>(&SendScreenVideoFrameRequest::roomId)),
         RequestHandlerEntry::session<KeyFrameForScreenSharingRequiredRequest,
-                                     KeyFrameForScreenSharingRequiredRequestHandler>(),
+                                     KeyFrameForScreenSharingRequiredRequestHandler>(
+            watchTarget<ReadRoomContentPermissionWatcher>(
+                &KeyFrameForScreenSharingRequiredRequest::roomId)),
         RequestHandlerEntry::session<SetRemoteControlEnabledRequest,
-                                     SetRemoteControlEnabledRequestHandler>(),
+                                     SetRemoteControlEnabledRequestHandler>(&alwaysGranted),
     };
 }
 

@@ -9,12 +9,14 @@ using namespace client_server_protocol;
 
 namespace network_message_processor_impl {
 
-// User name availability, self-registration and e-mail address verification.
+// User name availability, self-registration and e-mail address verification. Only the
+// availability has a rule: the permission check grants a logged-in user's; the other requests
+// are unexpected to it.
 QList<RequestHandlerEntry> selfRegistrationHandlerEntries()
 {
     return {
         RequestHandlerEntry::preLogin<IsUserNameAvailableRequest,
-                                      IsUserNameAvailableRequestHandler>(),
+                                      IsUserNameAvailableRequestHandler>(&alwaysGranted),
         RequestHandlerEntry::preLogin<UserSelfRegistrationRequirementsRequest,
                                       UserSelfRegistrationRequirementsRequestHandler>(),
         RequestHandlerEntry::preLogin<UserSelfRegistrationRequest,

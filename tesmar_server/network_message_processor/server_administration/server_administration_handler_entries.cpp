@@ -22,31 +22,34 @@ QList<RequestHandlerEntry> serverAdministrationHandlerEntries()
 {
     return {
         RequestHandlerEntry::session<UserSelfRegistrationOptionsRequest,
-                                     UserSelfRegistrationOptionsRequestHandler>(),
+                                     UserSelfRegistrationOptionsRequestHandler>(&adminOnly),
         RequestHandlerEntry::session<SetUserSelfRegistrationOptionsRequest,
-                                     SetUserSelfRegistrationOptionsRequestHandler>(),
+                                     SetUserSelfRegistrationOptionsRequestHandler>(&adminOnly),
         RequestHandlerEntry::session<SetSmtpServerOptionsRequest,
-                                     SetSmtpServerOptionsRequestHandler>(),
-        RequestHandlerEntry::session<SmtpServerOptionsRequest, SmtpServerOptionsRequestHandler>(),
+                                     SetSmtpServerOptionsRequestHandler>(&adminOnly),
+        RequestHandlerEntry::session<SmtpServerOptionsRequest, SmtpServerOptionsRequestHandler>(
+            &adminOnly),
         RequestHandlerEntry::session<SetPushNotificationOptionsRequest,
-                                     SetPushNotificationOptionsRequestHandler>(),
+                                     SetPushNotificationOptionsRequestHandler>(&adminOnly),
         RequestHandlerEntry::session<PushNotificationOptionsRequest,
-                                     PushNotificationOptionsRequestHandler>(),
+                                     PushNotificationOptionsRequestHandler>(&adminOnly),
         RequestHandlerEntry::session<TestPushNotificationRequest,
-                                     TestPushNotificationRequestHandler>(),
+                                     TestPushNotificationRequestHandler>(&adminOnly),
         RequestHandlerEntry::session<DirectoryServerOptionsRequest,
-                                     DirectoryServerOptionsRequestHandler>(),
+                                     DirectoryServerOptionsRequestHandler>(&adminOnly),
         RequestHandlerEntry::session<SetDirectoryServerOptionsRequest,
-                                     SetDirectoryServerOptionsRequestHandler>(),
-        RequestHandlerEntry::session<ServerSslOptionsRequest, ServerSslOptionsRequestHandler>(),
-        RequestHandlerEntry::session<SetServerSslOptionsRequest,
-                                     SetServerSslOptionsRequestHandler>(),
-        RequestHandlerEntry::session<ServerHealthRequest, ServerHealthRequestHandler>(),
-        RequestHandlerEntry::session<SimulateServerCrashRequest,
-                                     SimulateServerCrashRequestHandler>(),
-        RequestHandlerEntry::session<ServerCrashReportsRequest, ServerCrashReportsRequestHandler>(),
+                                     SetDirectoryServerOptionsRequestHandler>(&adminOnly),
+        RequestHandlerEntry::session<ServerSslOptionsRequest, ServerSslOptionsRequestHandler>(
+            &adminOnly),
+        RequestHandlerEntry::session<SetServerSslOptionsRequest, SetServerSslOptionsRequestHandler>(
+            &adminOnly),
+        RequestHandlerEntry::session<ServerHealthRequest, ServerHealthRequestHandler>(&adminOnly),
+        RequestHandlerEntry::session<SimulateServerCrashRequest, SimulateServerCrashRequestHandler>(
+            &adminOnly),
+        RequestHandlerEntry::session<ServerCrashReportsRequest, ServerCrashReportsRequestHandler>(
+            &adminOnly),
         RequestHandlerEntry::session<DeleteServerCrashReportsRequest,
-                                     DeleteServerCrashReportsRequestHandler>(),
+                                     DeleteServerCrashReportsRequestHandler>(&adminOnly),
     };
 }
 

@@ -1,4 +1,5 @@
 #include "dispatch/impl/request_handler_registry.h"
+#include "rooms/read_room_content_permission_watcher.h"
 #include "synchronisation/impl/attachment_id_to_last_modified_request_handler.h"
 #include "synchronisation/impl/attachment_pages_request_handler.h"
 #include "synchronisation/impl/attachment_summary_checksums_request_handler.h"
@@ -20,25 +21,33 @@ namespace network_message_processor_impl {
 // id, pictures and thumbnails, intercom summaries, the users-to-rooms chart.
 QList<RequestHandlerEntry> synchronisationHandlerEntries()
 {
+    using ReadRoomContent = ReadRoomContentPermissionWatcher;
     return {
-        RequestHandlerEntry::session<UsersByUserIdsRequest, UsersByUserIdsRequestHandler>(),
-        RequestHandlerEntry::session<UserPictureRequest, UserPictureRequestHandler>(),
+        RequestHandlerEntry::session<UsersByUserIdsRequest, UsersByUserIdsRequestHandler>(
+            &alwaysGranted),
+        RequestHandlerEntry::session<UserPictureRequest, UserPictureRequestHandler>(&alwaysGranted),
         RequestHandlerEntry::session<UserPicturesChecksumRequest,
-                                     UserPicturesChecksumRequestHandler>(),
-        RequestHandlerEntry::session<UserThumbnailsRequest, UserThumbnailsRequestHandler>(),
+                                     UserPicturesChecksumRequestHandler>(&alwaysGranted),
+        RequestHandlerEntry::session<UserThumbnailsRequest, UserThumbnailsRequestHandler>(
+            &alwaysGranted),
         RequestHandlerEntry::session<UserIntercomSummariesRequest,
-                                     UserIntercomSummariesRequestHandler>(),
-        RequestHandlerEntry::session<RoomsByRoomIdsRequest, RoomsByRoomIdsRequestHandler>(),
+                                     UserIntercomSummariesRequestHandler>(&alwaysGranted),
+        RequestHandlerEntry::session<RoomsByRoomIdsRequest, RoomsByRoomIdsRequestHandler>(
+            &alwaysGranted),
         RequestHandlerEntry::session<TextMessageSummaryChecksumsRequest,
-                                     TextMessageSummaryChecksumsRequestHandler>(),
+                                     TextMessageSummaryChecksumsRequestHandler>(&alwaysGranted),
         RequestHandlerEntry::session<TextMessageIdToLastModifiedRequest,
-                                     TextMessageIdToLastModifiedRequestHandler>(),
-        RequestHandlerEntry::session<UsersToRoomsChartRequest, UsersToRoomsChartRequestHandler>(),
+                                     TextMessageIdToLastModifiedRequestHandler>(
+            watchTarget<ReadRoomContent>(&TextMessageIdToLastModifiedRequest::roomId)),
+        RequestHandlerEntry::session<UsersToRoomsChartRequest, UsersToRoomsChartRequestHandler>(
+            &alwaysGranted),
         RequestHandlerEntry::session<AttachmentIdToLastModifiedRequest,
-                                     AttachmentIdToLastModifiedRequestHandler>(),
-        RequestHandlerEntry::session<AttachmentPagesRequest, AttachmentPagesRequestHandler>(),
+                                     AttachmentIdToLastModifiedRequestHandler>(
+            watchTarget<ReadRoomContent>(&AttachmentIdToLastModifiedRequest::roomId)),
+        RequestHandlerEntry::session<AttachmentPagesRequest, AttachmentPagesRequestHandler>(
+            watchTarget<ReadRoomContent>(&AttachmentPagesRequest::roomId)),
         RequestHandlerEntry::session<AttachmentSummaryChecksumsRequest,
-                                     AttachmentSummaryChecksumsRequestHandler>(),
+                                     AttachmentSummaryChecksumsRequestHandler>(&alwaysGranted),
     };
 }
 

@@ -8,15 +8,12 @@ IncomingCallPushNotification::IncomingCallPushNotification(
     const ClientType &clientType, Engine *engine, const QString &deviceToken,
     const QByteArray &callId, qint64 roomId, qint64 callerUserId, qint64 calleeUserId,
     bool isClientSignedByProductionCertificate, const QByteArray &pushNotificationEncryptionKey)
-    : m_clientType(clientType)
+    : PushNotificationTarget(clientType, deviceToken, engine->serverPropertyEngine()->serverId(),
+                             isClientSignedByProductionCertificate, pushNotificationEncryptionKey)
     , m_callId(callId)
-    , m_serverId(engine->serverPropertyEngine()->serverId())
-    , m_clientDeviceToken(deviceToken)
     , m_callerUserId(callerUserId)
     , m_calleeUserId(calleeUserId)
     , m_roomId(roomId)
-    , m_isClientSignedByProductionCertificate(isClientSignedByProductionCertificate)
-    , m_pushNotificationEncryptionKey(pushNotificationEncryptionKey)
 {
     const User caller = engine->userEngine()->userById(callerUserId);
     if (!caller.isNull())

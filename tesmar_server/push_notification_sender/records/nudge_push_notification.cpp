@@ -8,13 +8,10 @@ NudgePushNotification::NudgePushNotification(const ClientType &clientType, Engin
                                              qint64 senderUserId, qint64 roomId,
                                              bool isClientSignedByProductionCertificate,
                                              const QByteArray &pushNotificationEncryptionKey)
-    : m_clientType(clientType)
-    , m_clientDeviceToken(deviceToken)
-    , m_serverId(serverId)
+    : PushNotificationTarget(clientType, deviceToken, serverId,
+                             isClientSignedByProductionCertificate, pushNotificationEncryptionKey)
     , m_userId(senderUserId)
     , m_roomId(roomId)
-    , m_isClientSignedByProductionCertificate(isClientSignedByProductionCertificate)
-    , m_pushNotificationEncryptionKey(pushNotificationEncryptionKey)
 {
     const User sender = engine->userEngine()->userById(senderUserId);
     m_title = sender.isNull() ? QStringLiteral("Unknown User") : sender.displayName();

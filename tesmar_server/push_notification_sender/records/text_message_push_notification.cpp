@@ -47,15 +47,12 @@ TextMessagePushNotification::TextMessagePushNotification(
     const ClientType &clientType, Engine *engine, const QString &deviceToken,
     const TextMessage &textMessage, qint64 receiverUserId,
     bool isClientSignedByProductionCertificate, const QByteArray &pushNotificationEncryptionKey)
-    : m_clientType(clientType)
+    : PushNotificationTarget(clientType, deviceToken, engine->serverPropertyEngine()->serverId(),
+                             isClientSignedByProductionCertificate, pushNotificationEncryptionKey)
     , m_body(plainBody(textMessage))
-    , m_clientDeviceToken(deviceToken)
-    , m_serverId(engine->serverPropertyEngine()->serverId())
     , m_userId(receiverUserId)
     , m_roomId(textMessage.roomId())
     , m_textMessageId(textMessage.textMessageId())
-    , m_isClientSignedByProductionCertificate(isClientSignedByProductionCertificate)
-    , m_pushNotificationEncryptionKey(pushNotificationEncryptionKey)
 {
     const User author = engine->userEngine()->userById(textMessage.userId());
     m_title = author.isNull() ? QStringLiteral("Unknown User") : author.displayName();

@@ -27,6 +27,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 
 namespace {
 
@@ -110,8 +111,10 @@ bool TesmarServerApp::start()
         return false;
     }
     try {
-        m_storageCache = StorageCache::create(new StorageImpl(databaseFilePath), nullptr);
-        m_engine = Engine::create(m_storageCache, this);
+        std::unique_ptr<StorageCache> storageCache(
+            StorageCache::create(std::make_unique<StorageImpl>(databaseFilePath), nullptr));
+        m_storageCache = storageCache.get();
+        m_engine = Engine::create(std::move(storageCache), this);
     } catch (const StorageException &exception) {
         qCritical().noquote() << "The database cannot be opened:" << exception.toString();
         return false;

@@ -1,9 +1,8 @@
 #include "engine_events/data_sync_required_event_sender.h"
 
 #include "connections/tcp_connection_finder.h"
-#include "engine_events/engine_event_handler.h"
 #include "messages/synchronisation/data_sync_required_event.h"
-#include "server/tesmar_server.h"
+#include "server_context.h"
 #include "timers/green_timer.h"
 
 namespace {
@@ -12,8 +11,7 @@ constexpr qint64 quietMillis = 100;
 
 } // namespace
 
-DataSyncRequiredEventSender::DataSyncRequiredEventSender(TesmarServer *server,
-                                                         EngineEventHandler *parent)
+DataSyncRequiredEventSender::DataSyncRequiredEventSender(ServerContext *server, QObject *parent)
     : QObject(parent)
     , m_server(server)
     , m_timer(new GreenTimer(this))

@@ -6,9 +6,8 @@
 #include <QSet>
 #include <QtGlobal>
 
-class EngineEventHandler;
 class GreenTimer;
-class TesmarServer;
+class ServerContext;
 
 // Collects the users whose clients must reload their data and, once no id has come for about
 // 100 ms, sends one DataSyncRequiredEvent to the newest connection of each of their sessions.
@@ -18,7 +17,7 @@ class DataSyncRequiredEventSender : public QObject
     Q_OBJECT
 
 public:
-    DataSyncRequiredEventSender(TesmarServer *server, EngineEventHandler *parent);
+    DataSyncRequiredEventSender(ServerContext *server, QObject *parent);
 
     // Every call, an empty one too while ids are pending, puts the sending back.
     void addUserIds(const FlatSet<qint64> &userIds);
@@ -27,7 +26,7 @@ public slots:
     void onService();
 
 private:
-    TesmarServer *m_server;
+    ServerContext *m_server;
     QSet<qint64> m_pendingUserIds;
     GreenTimer *m_timer;
 };

@@ -35,7 +35,7 @@
 #include "records/text_message_push_notification.h"
 #include "rooms/room_engine.h"
 #include "rooms/user_to_room_relation_engine.h"
-#include "server/tesmar_server.h"
+#include "server_context.h"
 #include "server_properties/server_property_engine.h"
 #include "sessions/user_session.h"
 #include "sessions/user_session_pool.h"
@@ -60,8 +60,8 @@ bool endsSessions(const User &user, const User &oldUser)
 
 } // namespace
 
-EngineEventHandler::EngineEventHandler(TesmarServer *server)
-    : QObject(server)
+EngineEventHandler::EngineEventHandler(ServerContext *server, QObject *parent)
+    : QObject(parent)
     , m_server(server)
     , m_dataSyncRequiredEventSender(new DataSyncRequiredEventSender(server, this))
     , m_serverPropertyChangedEngineEventHandler(

@@ -8,8 +8,8 @@ class AttachmentDeletedEngineEvent;
 class AttachmentUpdatedEngineEvent;
 class DataSyncRequiredEventSender;
 class EngineEvent;
+class ServerContext;
 class ServerPropertyChangedEngineEventHandler;
-class TesmarServer;
 class TextMessage;
 class UserSession;
 class UserUpdatedEngineEvent;
@@ -28,7 +28,7 @@ class EngineEventHandler : public QObject
     Q_OBJECT
 
 public:
-    explicit EngineEventHandler(TesmarServer *server);
+    EngineEventHandler(ServerContext *server, QObject *parent);
 
     // Whether the session gets a push for the message: a device token, not the author's, and
     // a membership of the room with notifications not muted.
@@ -50,7 +50,7 @@ private:
     // To the newest connection of each session of every member.
     void sendToRoom(qint64 roomId, NetworkMessagePointer message) const;
 
-    TesmarServer *m_server;
+    ServerContext *m_server;
     DataSyncRequiredEventSender *m_dataSyncRequiredEventSender;
     ServerPropertyChangedEngineEventHandler *m_serverPropertyChangedEngineEventHandler;
 };

@@ -2,7 +2,6 @@
 
 #include "connections/tcp_connection_finder.h"
 #include "engine.h"
-#include "engine_events/engine_event_handler.h"
 #include "events/server_property_changed_engine_event.h"
 #include "messages/server_setting_events/basic_global_permissions_changed_event.h"
 #include "messages/server_setting_events/basic_private_room_permissions_changed_event.h"
@@ -12,7 +11,7 @@
 #include "messages/server_setting_events/server_ssl_options_changed_event.h"
 #include "messages/server_setting_events/smtp_server_options_changed_event.h"
 #include "records/user_set.h"
-#include "server/tesmar_server.h"
+#include "server_context.h"
 #include "server_properties/server_property_engine.h"
 #include "users/user_engine.h"
 
@@ -51,7 +50,7 @@ SmtpServerOptions withoutPassword(const SmtpServerOptions &options)
 } // namespace
 
 ServerPropertyChangedEngineEventHandler::ServerPropertyChangedEngineEventHandler(
-    TesmarServer *server, EngineEventHandler *parent)
+    ServerContext *server, QObject *parent)
     : QObject(parent)
     , m_server(server)
 {

@@ -3,9 +3,8 @@
 #include "wire/network_message_pointer.h"
 #include <QObject>
 
-class EngineEventHandler;
+class ServerContext;
 class ServerPropertyChangedEngineEvent;
-class TesmarServer;
 
 namespace client_server_protocol {
 class NetworkMessage;
@@ -16,12 +15,12 @@ class NetworkMessage;
 class ServerPropertyChangedEngineEventHandler : public QObject
 {
 public:
-    ServerPropertyChangedEngineEventHandler(TesmarServer *server, EngineEventHandler *parent);
+    ServerPropertyChangedEngineEventHandler(ServerContext *server, QObject *parent);
 
     void handle(const ServerPropertyChangedEngineEvent &event);
     // To the newest connection of every session of every administrator, whatever the status.
     void sendToAdmins(NetworkMessagePointer message);
 
 private:
-    TesmarServer *m_server;
+    ServerContext *m_server;
 };

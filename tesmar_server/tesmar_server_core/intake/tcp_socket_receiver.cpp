@@ -1,8 +1,7 @@
 #include "intake/tcp_socket_receiver.h"
 
 #include "intake/pre_login_connection_limiter.h"
-
-#include "server/tesmar_server.h"
+#include "server_context.h"
 #include "tcp_connection.h"
 #include "tcp_connection_pool.h"
 #include "timers/green_timer.h"
@@ -34,11 +33,13 @@ FirstBytes classifyFirstBytes(const QByteArray &bytes)
 class TcpSocketGuider : public QObject
 {
 public:
-    TcpSocketGuider(QTcpSocket *socket, bool isHttpSocket, TesmarServer *server)
-        : QObject(server)
+    TcpSocketGuider(QTcpSocket *socket, bool isHttpSocket, ServerContext *server,
+                    TcpSocketReceiver::HttpSocketConsumer onHttpSocket, QObject *parent)
+        : QObject(parent)
         , m_socket(socket)
         , m_isHttpSocket(isHttpSocket)
         , m_server(server)
+        , m_onHttpSocket(std::move(onHttpSocket))
     {
     }
 
@@ -48,7 +49,7 @@ public:
     {
         QTcpSocket *socket = std::exchange(m_socket, nullptr);
         if (m_isHttpSocket) {
-            emit m_server->httpRequest(socket);
+            m_onHttpSocket(socket);
         } else {
             // The socket moves to a worker thread; its place among the connections that
             // have not logged in stays with the connection on this thread.
@@ -62,17 +63,20 @@ public:
 private:
     QTcpSocket *m_socket;
     const bool m_isHttpSocket;
-    TesmarServer *m_server;
+    ServerContext *m_server;
+    TcpSocketReceiver::HttpSocketConsumer m_onHttpSocket;
 };
 
 } // namespace
 
 std::atomic<qint64> TcpSocketReceiver::s_giveUpMillis{defaultGiveUpMillis};
 
-TcpSocketReceiver::TcpSocketReceiver(QTcpSocket *socket, TesmarServer *server)
-    : QObject(server)
+TcpSocketReceiver::TcpSocketReceiver(QTcpSocket *socket, ServerContext *server,
+                                     HttpSocketConsumer onHttpSocket, QObject *parent)
+    : QObject(parent)
     , m_socket(socket)
     , m_server(server)
+    , m_onHttpSocket(std::move(onHttpSocket))
     , m_giveUpTimer(new GreenTimer(this))
     , m_recheckTimer(new GreenTimer(this))
 {
@@ -128,7 +132,8 @@ void TcpSocketReceiver::classify()
     // A method word may still be arriving; the give-up time bounds the wait.
     if (firstBytes == FirstBytes::HttpMethodPrefix)
         return;
-    auto *guider = new TcpSocketGuider(m_socket, firstBytes == FirstBytes::HttpMethod, m_server);
+    auto *guider = new TcpSocketGuider(m_socket, firstBytes == FirstBytes::HttpMethod, m_server,
+                                       m_onHttpSocket, parent());
     connect(this, &QObject::destroyed, guider, [guider] {
         QMetaObject::invokeMethod(guider, &TcpSocketGuider::deliver, Qt::QueuedConnection);
     });

@@ -3,10 +3,11 @@
 #include <QObject>
 
 #include <atomic>
+#include <functional>
 
 class GreenTimer;
 class QTcpSocket;
-class TesmarServer;
+class ServerContext;
 
 // Waits for the first bytes of an accepted, encrypted socket and sends it, without consuming
 // them, to the web side when they begin with an HTTP method word and to the native connection
@@ -20,8 +21,12 @@ public:
     static constexpr qint64 recheckMillis = 1000;
     static constexpr qint64 peekSize = 8;
 
-    // A child of the server, so that a socket still waiting goes with it.
-    TcpSocketReceiver(QTcpSocket *socket, TesmarServer *server);
+    // Hands a socket to the web side, which takes it over.
+    using HttpSocketConsumer = std::function<void(QTcpSocket *)>;
+
+    // A child of the server, the parent, so that a socket still waiting goes with it.
+    TcpSocketReceiver(QTcpSocket *socket, ServerContext *server, HttpSocketConsumer onHttpSocket,
+                      QObject *parent);
     ~TcpSocketReceiver() override;
 
     void classify();
@@ -31,7 +36,8 @@ public:
 
 private:
     QTcpSocket *m_socket;
-    TesmarServer *m_server;
+    ServerContext *m_server;
+    HttpSocketConsumer m_onHttpSocket;
     GreenTimer *m_giveUpTimer;
     GreenTimer *m_recheckTimer;
 

@@ -15,6 +15,7 @@ TlsHandshakeRelay::TlsHandshakeRelay(QObject *parent)
     , m_link(std::make_shared<TlsHandshakeRelayLink>())
 {
     m_link->relay = this;
+    m_link->handBack = [this](QTcpSocket *socket) { emit socketEncrypted(socket); };
 }
 
 TlsHandshakeRelay::~TlsHandshakeRelay()
@@ -59,7 +60,7 @@ void TlsHandshakeRelay::relay(QTcpSocket *socket)
     {
         QMutexLocker locker(&m_link->mutex);
         QThread *thread = leastBusyThread();
-        waiter = new TlsHandshakeWaiter(sslSocket, thread, m_link);
+        waiter = new TlsHandshakeWaiter(sslSocket, thread, m_link, handshakeTimeoutMillis);
         waiter->moveToThread(thread);
     }
     QMetaObject::invokeMethod(waiter, &TlsHandshakeWaiter::start, Qt::QueuedConnection);

@@ -3,15 +3,16 @@
 #include "engine.h"
 #include "events/server_property_changed_engine_event.h"
 #include "records/user_set.h"
-#include "server/tesmar_server.h"
+#include "server_context.h"
 #include "users/user_engine.h"
 
 #include <QDateTime>
 
 #include <algorithm>
 
-CanUsersChangePasswordChangeWatcher::CanUsersChangePasswordChangeWatcher(TesmarServer *server)
-    : QObject(server)
+CanUsersChangePasswordChangeWatcher::CanUsersChangePasswordChangeWatcher(ServerContext *server,
+                                                                         QObject *parent)
+    : QObject(parent)
     , m_server(server)
 {
     connect(server->engine(), &Engine::engineEvent, this,

@@ -3,7 +3,7 @@
 #include <QObject>
 
 class EngineEvent;
-class TesmarServer;
+class ServerContext;
 
 // Clears every user's forced password change when the basic canChangePassword becomes Denied,
 // since nobody could carry it out. Main thread only.
@@ -12,11 +12,11 @@ class CanUsersChangePasswordChangeWatcher : public QObject
     Q_OBJECT
 
 public:
-    explicit CanUsersChangePasswordChangeWatcher(TesmarServer *server);
+    CanUsersChangePasswordChangeWatcher(ServerContext *server, QObject *parent);
 
 public slots:
     void onEngineEvent(const EngineEvent &engineEvent);
 
 private:
-    TesmarServer *m_server;
+    ServerContext *m_server;
 };

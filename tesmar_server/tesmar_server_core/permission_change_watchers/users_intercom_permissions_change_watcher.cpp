@@ -9,7 +9,7 @@
 #include "events/user_to_room_relation_updated_engine_event.h"
 #include "events/user_updated_engine_event.h"
 #include "intercom_summary_filter.h"
-#include "server/tesmar_server.h"
+#include "server_context.h"
 #include "sessions/user_session.h"
 #include "sessions/user_session_pool.h"
 
@@ -42,8 +42,9 @@ bool basicIntercomPermissionsChanged(const ServerPropertyChangedEngineEvent &eve
 
 } // namespace
 
-UsersIntercomPermissionsChangeWatcher::UsersIntercomPermissionsChangeWatcher(TesmarServer *server)
-    : QObject(server)
+UsersIntercomPermissionsChangeWatcher::UsersIntercomPermissionsChangeWatcher(ServerContext *server,
+                                                                             QObject *parent)
+    : QObject(parent)
     , m_server(server)
 {
     connect(server->engine(), &Engine::engineEvent, this,

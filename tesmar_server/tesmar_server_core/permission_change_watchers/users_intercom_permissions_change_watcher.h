@@ -3,7 +3,7 @@
 #include <QObject>
 
 class EngineEvent;
-class TesmarServer;
+class ServerContext;
 
 // Cuts the intercom summaries of the sessions a membership, room, user or basic room permission
 // change concerns to what the permissions still grant, so that nobody keeps listening or
@@ -13,11 +13,11 @@ class UsersIntercomPermissionsChangeWatcher : public QObject
     Q_OBJECT
 
 public:
-    explicit UsersIntercomPermissionsChangeWatcher(TesmarServer *server);
+    UsersIntercomPermissionsChangeWatcher(ServerContext *server, QObject *parent);
 
 public slots:
     void onEngineEvent(const EngineEvent &engineEvent);
 
 private:
-    TesmarServer *m_server;
+    ServerContext *m_server;
 };

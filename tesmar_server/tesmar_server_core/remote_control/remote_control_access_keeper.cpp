@@ -1,43 +1,18 @@
 #include "remote_control/remote_control_access_keeper.h"
 
-#include "connections/tcp_connection_finder.h"
 #include "messages/screen_sharing/remote_control_enabled_event.h"
 #include "server_context.h"
-#include "sessions/user_session.h"
-#include "sessions/user_session_pool.h"
+#include "tcp_connection_list.h"
+
+#include <QPointer>
 
 #include <algorithm>
 #include <iterator>
 
-RemoteControlAccessKeeper::RemoteControlAccessKeeper(ServerContext *server,
-                                                     const QByteArray &ownerUserSessionId)
+RemoteControlAccessKeeper::RemoteControlAccessKeeper(ServerContext *server, qint64 allowerUserId)
     : m_server(server)
-    , m_ownerUserSessionId(ownerUserSessionId)
+    , m_allowerUserId(allowerUserId)
 {
-    UserSessionPool *pool = m_server->userSessionPool();
-    connect(
-        pool, &UserSessionPool::userSessionCreated, this,
-        [this](UserSession *userSession) {
-            // Nothing to repeat: most keepers grant nothing, so no call is queued for them.
-            if (m_enabledUserIdsByRoomId.isEmpty() ||
-                userSession->userSessionId() == m_ownerUserSessionId)
-                return;
-            // After the code that made the session is done with it.
-            QMetaObject::invokeMethod(
-                this,
-                [this, userSessionId = userSession->userSessionId()] {
-                    onUserSessionCreated(userSessionId);
-                },
-                Qt::QueuedConnection);
-        },
-        Qt::DirectConnection);
-    connect(
-        pool, &UserSessionPool::userSessionIsAboutToBeDestroyed, this,
-        [this](UserSession *userSession) {
-            if (userSession->userSessionId() == m_ownerUserSessionId)
-                revokeAll();
-        },
-        Qt::DirectConnection);
 }
 
 void RemoteControlAccessKeeper::setRemoteControlEnabled(qint64 roomId,
@@ -95,31 +70,29 @@ void RemoteControlAccessKeeper::revokeAll()
     m_enabledUserIdsByRoomId.clear();
 }
 
-void RemoteControlAccessKeeper::onUserSessionCreated(const QByteArray &userSessionId)
+void RemoteControlAccessKeeper::onUserSessionCreated(const QObject *userSession, qint64 userId)
 {
-    if (m_enabledUserIdsByRoomId.isEmpty() || userSessionId == m_ownerUserSessionId)
+    // Nothing to repeat: most keepers grant nothing, so no call is queued for them.
+    if (m_enabledUserIdsByRoomId.isEmpty())
         return;
-    const UserSession *userSession = m_server->userSessionPool()->userSessionById(userSessionId);
-    if (userSession == nullptr)
-        return;
-    const qint64 userId = userSession->userId();
-    for (auto entry = m_enabledUserIdsByRoomId.cbegin(); entry != m_enabledUserIdsByRoomId.cend();
-         ++entry) {
-        if (entry.value().contains(userId))
-            sendToUsers(entry.key(), entry.value(), {userId});
-    }
-}
-
-qint64 RemoteControlAccessKeeper::allowerUserId() const
-{
-    const UserSession *owner = m_server->userSessionPool()->userSessionById(m_ownerUserSessionId);
-    return owner == nullptr ? -1 : owner->userId();
+    QMetaObject::invokeMethod(
+        this,
+        [this, userSession = QPointer<const QObject>(userSession), userId] {
+            if (m_enabledUserIdsByRoomId.isEmpty() || userSession.isNull())
+                return;
+            for (auto entry = m_enabledUserIdsByRoomId.cbegin();
+                 entry != m_enabledUserIdsByRoomId.cend(); ++entry) {
+                if (entry.value().contains(userId))
+                    sendToUsers(entry.key(), entry.value(), {userId});
+            }
+        },
+        Qt::QueuedConnection);
 }
 
 void RemoteControlAccessKeeper::sendToUsers(qint64 roomId, const FlatSet<qint64> &enabledUserIds,
                                             const QList<qint64> &receiverUserIds) const
 {
-    const client_server_protocol::RemoteControlEnabledEvent event(allowerUserId(), roomId,
+    const client_server_protocol::RemoteControlEnabledEvent event(m_allowerUserId, roomId,
                                                                   enabledUserIds);
-    TcpConnectionFinder(m_server).byUserIds(receiverUserIds).sendToClients(event);
+    m_server->tcpConnectionsByUserIds(receiverUserIds).sendToClients(event);
 }

@@ -2,7 +2,7 @@
 
 #include "records/flat_set.h"
 
-#include <QByteArray>
+#include <QList>
 #include <QMap>
 #include <QObject>
 #include <QtGlobal>
@@ -10,31 +10,34 @@
 class ServerContext;
 
 // Which users may control the screen one session shares, room by room. Tells the users
-// concerned of every grant and withdrawal, withdraws everything when the session goes, and
-// repeats a user's grants to each new session of that user. One per session, main thread only.
+// concerned of every grant and withdrawal. The session pool tells it when the session goes, so
+// that everything is withdrawn, and of every other new session, so that the new session's user
+// hears of his grants again. One per session, main thread only.
 class RemoteControlAccessKeeper : public QObject
 {
     Q_OBJECT
 
 public:
-    // The id must outlive the keeper: it is the owning session's own.
-    RemoteControlAccessKeeper(ServerContext *server, const QByteArray &ownerUserSessionId);
+    // The grants are given in the name of the owning session's user.
+    RemoteControlAccessKeeper(ServerContext *server, qint64 allowerUserId);
 
     // An empty set withdraws the room's grant.
     void setRemoteControlEnabled(qint64 roomId, const FlatSet<qint64> &userIds);
     void onScreenSharingFinished(qint64 roomId);
     bool isRemoteInputAllowed(qint64 userId, qint64 roomId) const;
 
-private:
+    // Another session, of the user, was made: after the code that made it is done, and only
+    // while that session still exists, the user is told of the grants that name him.
+    void onUserSessionCreated(const QObject *userSession, qint64 userId);
+    // The owning session goes: every grant is withdrawn.
     void revokeAll();
-    void onUserSessionCreated(const QByteArray &userSessionId);
-    // The owning session's user, -1 once the pool has forgotten the session.
-    qint64 allowerUserId() const;
+
+private:
     void sendToUsers(qint64 roomId, const FlatSet<qint64> &enabledUserIds,
                      const QList<qint64> &receiverUserIds) const;
 
     ServerContext *m_server;
-    const QByteArray &m_ownerUserSessionId;
+    qint64 m_allowerUserId;
     // No entry holds an empty set.
     QMap<qint64, FlatSet<qint64>> m_enabledUserIdsByRoomId;
 };

@@ -1,6 +1,7 @@
 #include "server/tesmar_server.h"
 
 #include "calls/call_manager.h"
+#include "connections/tcp_connection_finder.h"
 #include "directory/directory_server_synchronizer.h"
 #include "engine.h"
 #include "engine_events/engine_event_handler.h"
@@ -77,9 +78,9 @@ TesmarServer::TesmarServer(const TesmarServerConfig &config, Engine *engine, QOb
     qRegisterMetaType<NetworkMessagePointer>();
     new UserSessionInfoWatcher(this, this);
     new UserSessionPreserver(this, this);
-    m_engineEventHandler = new EngineEventHandler(this);
-    m_usersIntercomPermissionsChangeWatcher = new UsersIntercomPermissionsChangeWatcher(this);
-    m_canUsersChangePasswordChangeWatcher = new CanUsersChangePasswordChangeWatcher(this);
+    m_engineEventHandler = new EngineEventHandler(this, this);
+    m_usersIntercomPermissionsChangeWatcher = new UsersIntercomPermissionsChangeWatcher(this, this);
+    m_canUsersChangePasswordChangeWatcher = new CanUsersChangePasswordChangeWatcher(this, this);
     m_udpDatagramProcessor = new UdpDatagramProcessor(this);
     m_udpDatagramProcessorHandler =
         new UdpDatagramProcessorHandler(m_udpDatagramProcessor, this, this);
@@ -103,7 +104,11 @@ TesmarServer::TesmarServer(const TesmarServerConfig &config, Engine *engine, QOb
 
     m_tlsHandshakeRelay = new TlsHandshakeRelay(this);
     connect(m_tlsHandshakeRelay, &TlsHandshakeRelay::socketEncrypted, this,
-            [this](QTcpSocket *socket) { new TcpSocketReceiver(socket, this); });
+            [this](QTcpSocket *socket) {
+                new TcpSocketReceiver(
+                    socket, this, [this](QTcpSocket *httpSocket) { emit httpRequest(httpSocket); },
+                    this);
+            });
 
     connect(m_tcpConnectionPool, &TcpConnectionPool::networkMessage, this,
             &TesmarServer::onNetworkMessage, Qt::DirectConnection);
@@ -124,6 +129,11 @@ TesmarServer::~TesmarServer()
     // Sessions delete their own connections while the connection pool still exists.
     delete std::exchange(m_userSessionPool, nullptr);
     delete std::exchange(m_tcpConnectionPool, nullptr);
+}
+
+TcpConnectionList TesmarServer::tcpConnectionsByUserIds(const QList<qint64> &userIds)
+{
+    return TcpConnectionFinder(this).byUserIds(userIds);
 }
 
 HostPort TesmarServer::listeningHostPort() const

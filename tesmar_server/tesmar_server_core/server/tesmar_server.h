@@ -74,6 +74,7 @@ public:
     {
         return m_pushNotificationSender;
     }
+    TcpConnectionList tcpConnectionsByUserIds(const QList<qint64> &userIds) override;
     TesmarServerHealthProbe *healthProbe() const { return m_healthProbe; }
     SslCertificateManager *sslCertificateManager() const { return m_sslCertificateManager; }
     PreLoginConnectionLimiter *preLoginConnectionLimiter() const

@@ -1,7 +1,6 @@
 #include "sessions/user_session_expirer.h"
 
 #include "server_context.h"
-#include "sessions/user_session.h"
 #include "timers/green_timer.h"
 
 #include <QDateTime>
@@ -30,15 +29,15 @@ qint64 sessionTimeoutMillis(ClientType clientType, qint64 webApiSessionTimeoutSe
     return -1;
 }
 
-UserSessionExpirer::UserSessionExpirer(UserSession *session)
+UserSessionExpirer::UserSessionExpirer(const ClientType &clientType, const ServerContext *server,
+                                       QObject *session)
     : QObject(session)
     , m_session(session)
+    , m_clientType(clientType)
     , m_lastActivityUtcMillis(QDateTime::currentMSecsSinceEpoch())
 {
-    const ServerContext *server = session->server();
-    const qint64 timeout =
-        sessionTimeoutMillis(session->clientType(), server->webApiSessionTimeoutSec(),
-                             server->mobileSessionTimeoutSec());
+    const qint64 timeout = sessionTimeoutMillis(clientType, server->webApiSessionTimeoutSec(),
+                                                server->mobileSessionTimeoutSec());
     if (timeout == -1)
         return;
     m_expiryTimer = new GreenTimer(this);
@@ -57,7 +56,7 @@ void UserSessionExpirer::touch()
 
 void UserSessionExpirer::onExpireTimeout()
 {
-    qDebug().noquote() << "The" << m_session->clientType().name()
+    qDebug().noquote() << "The" << m_clientType.name()
                        << "client UserSession will be deleted because it has expired by timeout.";
     m_session->deleteLater();
 }

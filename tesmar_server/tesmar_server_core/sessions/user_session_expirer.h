@@ -8,7 +8,7 @@
 #include <limits>
 
 class GreenTimer;
-class UserSession;
+class ServerContext;
 
 // Ends its session when a web or mobile client stays silent for longer than the configured
 // timeout; sessions of other clients never expire. Main thread only.
@@ -17,8 +17,8 @@ class UserSessionExpirer : public QObject
     Q_OBJECT
 
 public:
-    // The session is parent and subject.
-    explicit UserSessionExpirer(UserSession *session);
+    // The session, of the client type, is parent and subject.
+    UserSessionExpirer(const ClientType &clientType, const ServerContext *server, QObject *session);
 
     // Records client activity; a running expiry countdown starts over.
     void touch();
@@ -31,7 +31,8 @@ public slots:
     void onExpireTimeout();
 
 private:
-    UserSession *m_session;
+    QObject *m_session;
+    ClientType m_clientType;
     qint64 m_lastActivityUtcMillis;
     GreenTimer *m_expiryTimer = nullptr;
 };

@@ -1,6 +1,7 @@
 #include "sessions/user_session_pool.h"
 
 #include "engine.h"
+#include "remote_control/remote_control_access_keeper.h"
 #include "rooms/user_to_room_relation_engine.h"
 #include "server_context.h"
 #include "sessions/user_session.h"
@@ -70,6 +71,23 @@ void UserSessionPool::registerUserSession(UserSession *userSession)
     m_userSessionsById.insert(userSession->userSessionId(), userSession);
     m_userSessionsByIdHash.insert(userSession->userSessionIdHash(), userSession);
     m_userSessionsByUserId.insert(userSession->userId(), userSession);
+
+    // The session's keeper hears of every other new session and of its own session's end.
+    RemoteControlAccessKeeper *keeper = userSession->remoteControlAccessKeeper();
+    connect(
+        this, &UserSessionPool::userSessionCreated, keeper,
+        [keeper, userSession](UserSession *created) {
+            if (created != userSession)
+                keeper->onUserSessionCreated(created, created->userId());
+        },
+        Qt::DirectConnection);
+    connect(
+        this, &UserSessionPool::userSessionIsAboutToBeDestroyed, keeper,
+        [keeper, userSession](UserSession *ending) {
+            if (ending == userSession)
+                keeper->revokeAll();
+        },
+        Qt::DirectConnection);
 
     connect(userSession, &UserSession::isAboutToBeDestroyed, this,
             &UserSessionPool::onUserSessionIsAboutToBeDestroyed);

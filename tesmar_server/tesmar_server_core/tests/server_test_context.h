@@ -1,5 +1,6 @@
 #pragma once
 
+#include "connections/tcp_connection_finder.h"
 #include "dao/room_dao.h"
 #include "dao/user_dao.h"
 #include "engine.h"
@@ -88,6 +89,10 @@ public:
     PushNotificationSender *pushNotificationSender() const override
     {
         return &m_pushNotificationSender;
+    }
+    TcpConnectionList tcpConnectionsByUserIds(const QList<qint64> &userIds) override
+    {
+        return TcpConnectionFinder(this).byUserIds(userIds);
     }
     RecordingPushNotificationSender &recordingPushNotificationSender()
     {

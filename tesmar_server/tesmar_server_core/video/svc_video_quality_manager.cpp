@@ -3,7 +3,6 @@
 #include "messages/real_time/svc_video_frame_event.h"
 #include "messages/real_time/svc_video_frame_event_confirmation_command.h"
 #include "sessions/svc_video_frame.h"
-#include "sessions/user_session.h"
 #include "timers/green_timer.h"
 #include "video/impl/pending_svc_video_frame.h"
 #include "video/impl/svc_video_stream_statistics.h"
@@ -47,13 +46,14 @@ SvcVideoQualityManager::SvcVideoQualityManager(QObject *parent, Clock clock)
 
 SvcVideoQualityManager::~SvcVideoQualityManager() = default;
 
-void SvcVideoQualityManager::onSvcVideoFrame(const UserSession *sender, const SvcVideoFrame &frame,
+void SvcVideoQualityManager::onSvcVideoFrame(const QByteArray &senderUserSessionId,
+                                             qint64 senderUserId, const SvcVideoFrame &frame,
                                              SvcVideoFrameEvent *event)
 {
     const qint64 now = m_clock();
-    SvcVideoStreamStatistics *stream = activeStream(sender->userSessionId(), now);
+    SvcVideoStreamStatistics *stream = activeStream(senderUserSessionId, now);
     if (stream == nullptr) {
-        m_streams.append(SvcVideoStreamStatistics(sender->userSessionId(), now));
+        m_streams.append(SvcVideoStreamStatistics(senderUserSessionId, now));
         stream = &m_streams.last();
     }
     stream->restartActivityClock(now);
@@ -79,8 +79,8 @@ void SvcVideoQualityManager::onSvcVideoFrame(const UserSession *sender, const Sv
         payloadSize += layer.layerData().size();
 
     const qint64 id = m_nextSvcVideoFrameEventId++;
-    m_pendingFrames.append(PendingSvcVideoFrame{sender->userSessionId(), id, now, 0, payloadSize});
-    *event = SvcVideoFrameEvent(id, sender->userId(),
+    m_pendingFrames.append(PendingSvcVideoFrame{senderUserSessionId, id, now, 0, payloadSize});
+    *event = SvcVideoFrameEvent(id, senderUserId,
                                 SvcVideoFrame(frame.sequenceNumber(), frame.isKeyFrame(),
                                               forwardedLayers, frame.originalSize()));
 }

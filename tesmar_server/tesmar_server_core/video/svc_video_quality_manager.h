@@ -13,7 +13,6 @@ struct PendingSvcVideoFrame;
 class SvcVideoStreamStatistics;
 } // namespace svc_video_quality_manager_impl
 class SvcVideoFrame;
-class UserSession;
 
 namespace client_server_protocol {
 class SvcVideoFrameEvent;
@@ -37,7 +36,9 @@ public:
 
     // Fills *event with the frame as this session gets it, or leaves it as it is when the
     // session is not to get the frame.
-    void onSvcVideoFrame(const UserSession *sender, const SvcVideoFrame &frame,
+    // The sender is the session and user that sent the frame.
+    void onSvcVideoFrame(const QByteArray &senderUserSessionId, qint64 senderUserId,
+                         const SvcVideoFrame &frame,
                          client_server_protocol::SvcVideoFrameEvent *event);
     void onFrameConfirmation(
         const client_server_protocol::SvcVideoFrameEventConfirmationCommand &command);

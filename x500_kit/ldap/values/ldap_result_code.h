@@ -1,9 +1,6 @@
 #pragma once
 
-#include "util/enum_table.h"
-
-#include <QString>
-#include <QtGlobal>
+#include "util/enum_class.h"
 
 #define X500_LDAP_RESULT_CODES(X)                                                                  \
     X(Success, 0)                                                                                  \
@@ -46,27 +43,27 @@
     X(AffectsMultipleDSAs, 71)                                                                     \
     X(Other, 80)
 
-class LdapResultCode
+struct LdapResultCodeValues {
+    enum Value : quint8 { X500_LDAP_RESULT_CODES(KELVO_ENUM_ENUMERATOR) };
+    static constexpr EnumTable table{{X500_LDAP_RESULT_CODES(KELVO_ENUM_ENTRY)}};
+};
+
+class LdapResultCode : public EnumClass<LdapResultCode, LdapResultCodeValues>
 {
 public:
-    enum Value : quint8 { X500_LDAP_RESULT_CODES(KELVO_ENUM_ENUMERATOR) };
-
-    constexpr LdapResultCode(Value value = Other)
-        : m_value(value)
+    using EnumClass::EnumClass;
+    constexpr LdapResultCode()
+        : EnumClass(Other)
     {
     }
 
     // False with a critical log line for a number that is not a result code.
     static bool fromInt(int value, LdapResultCode *code);
 
-    constexpr Value value() const { return m_value; }
-    constexpr int toInt() const { return m_value; }
-    QString name() const;
+    QString name() const
+    {
+        return checkedName(KELVO_LOG_HERE, "Unexpected m_value:", EnumNumberText::Bare);
+    }
     // The name and the number: "InvalidCredentials (49)".
     QString toString() const;
-
-    friend constexpr bool operator==(LdapResultCode a, LdapResultCode b) = default;
-
-private:
-    Value m_value;
 };

@@ -1,9 +1,6 @@
 #pragma once
 
-#include "util/enum_table.h"
-
-#include <QString>
-#include <QtGlobal>
+#include "util/enum_class.h"
 
 #define TESMAR_APPEND_ATTACHMENT_CHUNK_ERRORS(X)                                                   \
     X(Ok, 0)                                                                                       \
@@ -14,26 +11,25 @@
     X(FileWriteError, 5)                                                                           \
     X(UnknownError, 6)
 
+struct AppendAttachmentChunkErrorValues {
+    enum Value : qint8 { TESMAR_APPEND_ATTACHMENT_CHUNK_ERRORS(KELVO_ENUM_ENUMERATOR) };
+    static constexpr EnumTable table{{TESMAR_APPEND_ATTACHMENT_CHUNK_ERRORS(KELVO_ENUM_ENTRY)}};
+};
+
 // The outcome of appending one uploaded chunk to an attachment's file.
 class AppendAttachmentChunkError
+    : public EnumClass<AppendAttachmentChunkError, AppendAttachmentChunkErrorValues>
 {
 public:
-    enum Value : qint8 { TESMAR_APPEND_ATTACHMENT_CHUNK_ERRORS(KELVO_ENUM_ENUMERATOR) };
-
-    constexpr AppendAttachmentChunkError(Value value)
-        : m_value(value)
-    {
-    }
+    using EnumClass::EnumClass;
 
     // A number outside the list is logged and gives Ok.
-    static AppendAttachmentChunkError fromInt(int intValue);
-
-    constexpr Value value() const { return m_value; }
-    QString name() const;
-
-    friend constexpr bool operator==(AppendAttachmentChunkError a,
-                                     AppendAttachmentChunkError b) = default;
-
-private:
-    Value m_value;
+    static AppendAttachmentChunkError fromInt(int intValue)
+    {
+        return checkedFromInt(intValue, Ok, KELVO_LOG_HERE, "Unexpected value:");
+    }
+    QString name() const
+    {
+        return checkedName(KELVO_LOG_HERE, "Unexpected m_value:", EnumNumberText::Bare);
+    }
 };

@@ -1,9 +1,6 @@
 #pragma once
 
-#include "util/enum_table.h"
-
-#include <QString>
-#include <QtGlobal>
+#include "util/enum_class.h"
 
 namespace client_server_protocol {
 
@@ -16,27 +13,26 @@ namespace client_server_protocol {
     X(DeclinedElsewhere, 5)                                                                        \
     X(Unanswered, 6)
 
+struct CallEndReasonValues {
+    enum Value : qint8 { TESMAR_CALL_END_REASONS(KELVO_ENUM_ENUMERATOR) };
+    static constexpr EnumTable table{{TESMAR_CALL_END_REASONS(KELVO_ENUM_ENTRY)}};
+};
+
 // Why a call ended for a session.
-class CallEndReason
+class CallEndReason : public EnumClass<CallEndReason, CallEndReasonValues>
 {
 public:
-    enum Value : qint8 { TESMAR_CALL_END_REASONS(KELVO_ENUM_ENUMERATOR) };
-
-    constexpr CallEndReason(Value value)
-        : m_value(value)
-    {
-    }
+    using EnumClass::EnumClass;
 
     // A number outside the list is logged and gives Failed.
-    static CallEndReason fromInt(int intValue);
-
-    constexpr Value value() const { return m_value; }
-    QString name() const;
-
-    friend constexpr bool operator==(CallEndReason a, CallEndReason b) = default;
-
-private:
-    Value m_value;
+    static CallEndReason fromInt(int intValue)
+    {
+        return checkedFromInt(intValue, Failed, KELVO_LOG_HERE, "Unexpected CallEndReason value:");
+    }
+    QString name() const
+    {
+        return checkedName(KELVO_LOG_HERE, "Unhandled m_value:", EnumNumberText::Bare);
+    }
 };
 
 } // namespace client_server_protocol

@@ -1,9 +1,6 @@
 #pragma once
 
-#include "util/enum_table.h"
-
-#include <QString>
-#include <QtGlobal>
+#include "util/enum_class.h"
 
 #define TESMAR_LOGIN_RESPONSE_STATUSES(X)                                                          \
     X(Success, 0)                                                                                  \
@@ -18,25 +15,24 @@
     X(DirectoryServerUserSearchError, 10)                                                          \
     X(DirectoryServerUnsupportedUserNameError, 11)
 
+struct LoginResponseStatusValues {
+    enum Value : qint8 { TESMAR_LOGIN_RESPONSE_STATUSES(KELVO_ENUM_ENUMERATOR) };
+    static constexpr EnumTable table{{TESMAR_LOGIN_RESPONSE_STATUSES(KELVO_ENUM_ENTRY)}};
+};
+
 // The outcome of a login.
-class LoginResponseStatus
+class LoginResponseStatus : public EnumClass<LoginResponseStatus, LoginResponseStatusValues>
 {
 public:
-    enum Value : qint8 { TESMAR_LOGIN_RESPONSE_STATUSES(KELVO_ENUM_ENUMERATOR) };
-
-    constexpr LoginResponseStatus(Value value)
-        : m_value(value)
-    {
-    }
+    using EnumClass::EnumClass;
 
     // A number outside the list is logged and gives UnknownError.
-    static LoginResponseStatus fromInt(int intValue);
-
-    constexpr Value value() const { return m_value; }
-    QString name() const;
-
-    friend constexpr bool operator==(LoginResponseStatus a, LoginResponseStatus b) = default;
-
-private:
-    Value m_value;
+    static LoginResponseStatus fromInt(int intValue)
+    {
+        return checkedFromInt(intValue, UnknownError, KELVO_LOG_HERE, "Unexpected value:");
+    }
+    QString name() const
+    {
+        return checkedName(KELVO_LOG_HERE, "Unexpected m_value:", EnumNumberText::Bare);
+    }
 };

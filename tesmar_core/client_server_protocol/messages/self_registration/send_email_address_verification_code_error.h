@@ -1,9 +1,6 @@
 #pragma once
 
-#include "util/enum_table.h"
-
-#include <QString>
-#include <QtGlobal>
+#include "util/enum_class.h"
 
 namespace client_server_protocol {
 
@@ -18,30 +15,31 @@ namespace client_server_protocol {
     X(TimedOut, 7)                                                                                 \
     X(UnspecifiedError, 8)
 
-// The outcome of sending an e-mail address verification code.
-class SendEmailAddressVerificationCodeError
-{
-public:
+struct SendEmailAddressVerificationCodeErrorValues {
     enum Value : qint8 {
         TESMAR_SEND_EMAIL_ADDRESS_VERIFICATION_CODE_ERRORS(KELVO_ENUM_ENUMERATOR)
     };
+    static constexpr EnumTable table{
+        {TESMAR_SEND_EMAIL_ADDRESS_VERIFICATION_CODE_ERRORS(KELVO_ENUM_ENTRY)}};
+};
 
-    constexpr SendEmailAddressVerificationCodeError(Value value)
-        : m_value(value)
-    {
-    }
+// The outcome of sending an e-mail address verification code.
+class SendEmailAddressVerificationCodeError
+    : public EnumClass<SendEmailAddressVerificationCodeError,
+                       SendEmailAddressVerificationCodeErrorValues>
+{
+public:
+    using EnumClass::EnumClass;
 
     // A number outside the list is logged and gives UnspecifiedError.
-    static SendEmailAddressVerificationCodeError fromInt(int intValue);
-
-    constexpr Value value() const { return m_value; }
-    QString name() const;
-
-    friend constexpr bool operator==(SendEmailAddressVerificationCodeError a,
-                                     SendEmailAddressVerificationCodeError b) = default;
-
-private:
-    Value m_value;
+    static SendEmailAddressVerificationCodeError fromInt(int intValue)
+    {
+        return checkedFromInt(intValue, UnspecifiedError, KELVO_LOG_HERE, "Unhandled case:");
+    }
+    QString name() const
+    {
+        return checkedName(KELVO_LOG_HERE, "Unexpected m_value:", EnumNumberText::Bare);
+    }
 };
 
 } // namespace client_server_protocol

@@ -1,9 +1,6 @@
 #pragma once
 
-#include "util/enum_table.h"
-
-#include <QString>
-#include <QtGlobal>
+#include "util/enum_class.h"
 
 namespace client_server_protocol {
 
@@ -16,28 +13,27 @@ namespace client_server_protocol {
     X(CannotCreateUserInDatabase, 5)                                                               \
     X(UnspecifiedError, 6)
 
+struct UserSelfRegistrationErrorValues {
+    enum Value : qint8 { TESMAR_USER_SELF_REGISTRATION_ERRORS(KELVO_ENUM_ENUMERATOR) };
+    static constexpr EnumTable table{{TESMAR_USER_SELF_REGISTRATION_ERRORS(KELVO_ENUM_ENTRY)}};
+};
+
 // The outcome of a self-registration.
 class UserSelfRegistrationError
+    : public EnumClass<UserSelfRegistrationError, UserSelfRegistrationErrorValues>
 {
 public:
-    enum Value : qint8 { TESMAR_USER_SELF_REGISTRATION_ERRORS(KELVO_ENUM_ENUMERATOR) };
-
-    constexpr UserSelfRegistrationError(Value value)
-        : m_value(value)
-    {
-    }
+    using EnumClass::EnumClass;
 
     // A number outside the list is logged and gives UnspecifiedError.
-    static UserSelfRegistrationError fromInt(int intValue);
-
-    constexpr Value value() const { return m_value; }
-    QString name() const;
-
-    friend constexpr bool operator==(UserSelfRegistrationError a,
-                                     UserSelfRegistrationError b) = default;
-
-private:
-    Value m_value;
+    static UserSelfRegistrationError fromInt(int intValue)
+    {
+        return checkedFromInt(intValue, UnspecifiedError, KELVO_LOG_HERE, "Unhandled case:");
+    }
+    QString name() const
+    {
+        return checkedName(KELVO_LOG_HERE, "Unexpected m_value:", EnumNumberText::Bare);
+    }
 };
 
 } // namespace client_server_protocol

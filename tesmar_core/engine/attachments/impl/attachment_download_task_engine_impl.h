@@ -1,15 +1,21 @@
 #pragma once
 
 #include "attachments/attachment_download_task_engine.h"
+#include "attachments/impl/attachment_transfer_task_engine_base.h"
+#include "dao/attachment_download_task_dao.h"
+#include "events/attachment_download_task_created_engine_event.h"
+#include "events/attachment_download_task_deleted_engine_event.h"
+#include "events/attachment_download_task_updated_engine_event.h"
 
-class Engine;
 class EngineEvent;
 class QTimer;
-class StorageCache;
 
 namespace engine_impl {
 
-class AttachmentDownloadTaskEngineImpl : public AttachmentDownloadTaskEngine
+class AttachmentDownloadTaskEngineImpl
+    : public AttachmentTransferTaskEngineBase<
+          AttachmentDownloadTaskEngine, AttachmentDownloadTaskDao,
+          &Storage::attachmentDownloadTaskDao, "AttachmentDownloadTask">
 {
     Q_OBJECT
 
@@ -17,13 +23,7 @@ public:
     // Starts the hourly clean-up; the first one runs an hour from now.
     AttachmentDownloadTaskEngineImpl(StorageCache *storageCache, Engine *engine);
 
-    void createAttachmentDownloadTask(const AttachmentDownloadTask &task) override;
-    void updateAttachmentDownloadTask(const AttachmentDownloadTask &task) override;
-    void deleteAttachmentDownloadTask(qint64 attachmentId) override;
-    void
-    deleteAttachmentDownloadTasksByAttachmentIds(const FlatSet<qint64> &attachmentIds) override;
-    AttachmentDownloadTask attachmentDownloadTaskByAttachmentId(qint64 attachmentId) override;
-    QList<AttachmentDownloadTask> allAttachmentDownloadTasks() override;
+    TESMAR_ATTACHMENT_DOWNLOAD_TASK_ENGINE(TESMAR_ATTACHMENT_TRANSFER_TASK_ENGINE_IMPL_OPERATIONS)
     void deleteObsoleteAttachmentDownloadTasks() override;
 
     // Restarts the clean-up timer with another period (tests).
@@ -35,8 +35,6 @@ signals:
 private:
     bool isObsolete(const AttachmentDownloadTask &task);
 
-    StorageCache *m_storageCache;
-    Engine *m_engine;
     QTimer *m_cleanUpTimer;
 };
 

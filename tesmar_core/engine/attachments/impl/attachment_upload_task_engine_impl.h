@@ -1,33 +1,30 @@
 #pragma once
 
 #include "attachments/attachment_upload_task_engine.h"
+#include "attachments/impl/attachment_transfer_task_engine_base.h"
+#include "dao/attachment_upload_task_dao.h"
+#include "events/attachment_upload_task_created_engine_event.h"
+#include "events/attachment_upload_task_deleted_engine_event.h"
+#include "events/attachment_upload_task_updated_engine_event.h"
 
-class Engine;
 class EngineEvent;
-class StorageCache;
 
 namespace engine_impl {
 
-class AttachmentUploadTaskEngineImpl : public AttachmentUploadTaskEngine
+class AttachmentUploadTaskEngineImpl
+    : public AttachmentTransferTaskEngineBase<AttachmentUploadTaskEngine, AttachmentUploadTaskDao,
+                                              &Storage::attachmentUploadTaskDao,
+                                              "AttachmentUploadTask">
 {
     Q_OBJECT
 
 public:
-    AttachmentUploadTaskEngineImpl(StorageCache *storageCache, Engine *engine);
+    using AttachmentTransferTaskEngineBase::AttachmentTransferTaskEngineBase;
 
-    void createAttachmentUploadTask(const AttachmentUploadTask &task) override;
-    void updateAttachmentUploadTask(const AttachmentUploadTask &task) override;
-    void deleteAttachmentUploadTask(qint64 attachmentId) override;
-    void deleteAttachmentUploadTasksByAttachmentIds(const FlatSet<qint64> &attachmentIds) override;
-    AttachmentUploadTask attachmentUploadTaskByAttachmentId(qint64 attachmentId) override;
-    QList<AttachmentUploadTask> allAttachmentUploadTasks() override;
+    TESMAR_ATTACHMENT_UPLOAD_TASK_ENGINE(TESMAR_ATTACHMENT_TRANSFER_TASK_ENGINE_IMPL_OPERATIONS)
 
 signals:
     void engineEvent(const EngineEvent &engineEvent);
-
-private:
-    StorageCache *m_storageCache;
-    Engine *m_engine;
 };
 
 } // namespace engine_impl

@@ -12,11 +12,16 @@ namespace {
 
 constexpr int kServerIdSize = 16;
 
-// The stored record, or the type's default where nothing is stored.
-template <typename Options>
-Options optionsOrDefault(const ServerProperty &property, Options (ServerProperty::*convert)() const)
+// The stored value; where nothing is stored, the defaults of an options record, else what the
+// conversion makes of the null property.
+template <typename Value>
+Value storedValue(const ServerProperty &property, Value (ServerProperty::*convert)() const)
 {
-    return property.isNull() ? Options::defaultOptions() : (property.*convert)();
+    if constexpr (requires { Value::defaultOptions(); }) {
+        if (property.isNull())
+            return Value::defaultOptions();
+    }
+    return (property.*convert)();
 }
 
 } // namespace
@@ -28,103 +33,20 @@ ServerPropertyEngineImpl::ServerPropertyEngineImpl(StorageCache *storageCache, E
 {
 }
 
-GlobalPermissions ServerPropertyEngineImpl::basicGlobalPermissions()
-{
-    return serverProperty(ServerPropertyType::BasicGlobalPermissions).toBasicGlobalPermissions();
-}
-
-void ServerPropertyEngineImpl::setBasicGlobalPermissions(const GlobalPermissions &permissions)
-{
-    setServerProperty(ServerProperty::fromBasicGlobalPermissions(permissions));
-}
-
-RoomPermissions ServerPropertyEngineImpl::basicPublicRoomPermissions()
-{
-    return serverProperty(ServerPropertyType::BasicPublicRoomPermissions)
-        .toBasicPublicRoomPermissions();
-}
-
-void ServerPropertyEngineImpl::setBasicPublicRoomPermissions(const RoomPermissions &permissions)
-{
-    setServerProperty(ServerProperty::fromBasicPublicRoomPermissions(permissions));
-}
-
-RoomPermissions ServerPropertyEngineImpl::basicPrivateRoomPermissions()
-{
-    return serverProperty(ServerPropertyType::BasicPrivateRoomPermissions)
-        .toBasicPrivateRoomPermissions();
-}
-
-void ServerPropertyEngineImpl::setBasicPrivateRoomPermissions(const RoomPermissions &permissions)
-{
-    setServerProperty(ServerProperty::fromBasicPrivateRoomPermissions(permissions));
-}
-
-WebApiAccessTokens ServerPropertyEngineImpl::webApiAccessTokens()
-{
-    return serverProperty(ServerPropertyType::WebApiAccessTokens).toWebApiAccessTokens();
-}
-
-void ServerPropertyEngineImpl::setWebApiAccessTokens(const WebApiAccessTokens &tokens)
-{
-    setServerProperty(ServerProperty::fromWebApiAccessTokens(tokens));
-}
-
-ServerSslOptions ServerPropertyEngineImpl::serverSslOptions()
-{
-    return optionsOrDefault(serverProperty(ServerPropertyType::ServerSslOptions),
-                            &ServerProperty::toServerSslOptions);
-}
-
-void ServerPropertyEngineImpl::setServerSslOptions(const ServerSslOptions &options)
-{
-    setServerProperty(ServerProperty::fromServerSslOptions(options));
-}
-
-PushNotificationOptions ServerPropertyEngineImpl::pushNotificationOptions()
-{
-    return optionsOrDefault(serverProperty(ServerPropertyType::PushNotificationOptions),
-                            &ServerProperty::toPushNotificationOptions);
-}
-
-void ServerPropertyEngineImpl::setPushNotificationOptions(const PushNotificationOptions &options)
-{
-    setServerProperty(ServerProperty::fromPushNotificationOptions(options));
-}
-
-DirectoryServerOptions ServerPropertyEngineImpl::directoryServerOptions()
-{
-    return optionsOrDefault(serverProperty(ServerPropertyType::DirectoryServerOptions),
-                            &ServerProperty::toDirectoryServerOptions);
-}
-
-void ServerPropertyEngineImpl::setDirectoryServerOptions(const DirectoryServerOptions &options)
-{
-    setServerProperty(ServerProperty::fromDirectoryServerOptions(options));
-}
-
-SmtpServerOptions ServerPropertyEngineImpl::smtpServerOptions()
-{
-    return optionsOrDefault(serverProperty(ServerPropertyType::SmtpServerOptions),
-                            &ServerProperty::toSmtpServerOptions);
-}
-
-void ServerPropertyEngineImpl::setSmtpServerOptions(const SmtpServerOptions &options)
-{
-    setServerProperty(ServerProperty::fromSmtpServerOptions(options));
-}
-
-UserSelfRegistrationOptions ServerPropertyEngineImpl::userSelfRegistrationOptions()
-{
-    return optionsOrDefault(serverProperty(ServerPropertyType::UserSelfRegistrationOptions),
-                            &ServerProperty::toUserSelfRegistrationOptions);
-}
-
-void ServerPropertyEngineImpl::setUserSelfRegistrationOptions(
-    const UserSelfRegistrationOptions &options)
-{
-    setServerProperty(ServerProperty::fromUserSelfRegistrationOptions(options));
-}
+#define TESMAR_SERVER_PROPERTY_SETTER(Type, getter, setter, type, toValue, fromValue)              \
+    void ServerPropertyEngineImpl::setter(const Type &value)                                       \
+    {                                                                                              \
+        setServerProperty(ServerProperty::fromValue(value));                                       \
+    }
+#define TESMAR_SERVER_PROPERTY_GETTER_AND_SETTER(Type, getter, setter, type, toValue, fromValue)   \
+    Type ServerPropertyEngineImpl::getter()                                                        \
+    {                                                                                              \
+        return storedValue(serverProperty(ServerPropertyType::type), &ServerProperty::toValue);    \
+    }                                                                                              \
+    TESMAR_SERVER_PROPERTY_SETTER(Type, getter, setter, type, toValue, fromValue)
+TESMAR_SERVER_PROPERTIES(TESMAR_SERVER_PROPERTY_GETTER_AND_SETTER, TESMAR_SERVER_PROPERTY_SETTER)
+#undef TESMAR_SERVER_PROPERTY_GETTER_AND_SETTER
+#undef TESMAR_SERVER_PROPERTY_SETTER
 
 QByteArray ServerPropertyEngineImpl::serverId()
 {
@@ -134,25 +56,6 @@ QByteArray ServerPropertyEngineImpl::serverId()
     serverId = generateRandomBytes(kServerIdSize);
     setServerId(serverId);
     return serverId;
-}
-
-void ServerPropertyEngineImpl::setServerId(const QByteArray &serverId)
-{
-    setServerProperty(ServerProperty::fromTesmarServerId(serverId));
-}
-
-SelfSignedSslCertificateOptions ServerPropertyEngineImpl::selfSignedSslCertificateOptions()
-{
-    const ServerProperty property =
-        serverProperty(ServerPropertyType::SelfSignedSslCertificateOptions);
-    return property.isNull() ? SelfSignedSslCertificateOptions()
-                             : property.toSelfSignedSslCertificateOptions();
-}
-
-void ServerPropertyEngineImpl::setSelfSignedSslCertificateOptions(
-    const SelfSignedSslCertificateOptions &options)
-{
-    setServerProperty(ServerProperty::fromSelfSignedSslCertificateOptions(options));
 }
 
 ServerProperty ServerPropertyEngineImpl::serverProperty(ServerPropertyType type)

@@ -17,29 +17,12 @@ class ServerPropertyEngineImpl : public ServerPropertyEngine
 public:
     ServerPropertyEngineImpl(StorageCache *storageCache, Engine *engine);
 
-    GlobalPermissions basicGlobalPermissions() override;
-    void setBasicGlobalPermissions(const GlobalPermissions &permissions) override;
-    RoomPermissions basicPublicRoomPermissions() override;
-    void setBasicPublicRoomPermissions(const RoomPermissions &permissions) override;
-    RoomPermissions basicPrivateRoomPermissions() override;
-    void setBasicPrivateRoomPermissions(const RoomPermissions &permissions) override;
-    WebApiAccessTokens webApiAccessTokens() override;
-    void setWebApiAccessTokens(const WebApiAccessTokens &tokens) override;
-    ServerSslOptions serverSslOptions() override;
-    void setServerSslOptions(const ServerSslOptions &options) override;
-    PushNotificationOptions pushNotificationOptions() override;
-    void setPushNotificationOptions(const PushNotificationOptions &options) override;
-    DirectoryServerOptions directoryServerOptions() override;
-    void setDirectoryServerOptions(const DirectoryServerOptions &options) override;
-    SmtpServerOptions smtpServerOptions() override;
-    void setSmtpServerOptions(const SmtpServerOptions &options) override;
-    UserSelfRegistrationOptions userSelfRegistrationOptions() override;
-    void setUserSelfRegistrationOptions(const UserSelfRegistrationOptions &options) override;
-    QByteArray serverId() override;
-    void setServerId(const QByteArray &serverId) override;
-    SelfSignedSslCertificateOptions selfSignedSslCertificateOptions() override;
-    void
-    setSelfSignedSslCertificateOptions(const SelfSignedSslCertificateOptions &options) override;
+#define TESMAR_SERVER_PROPERTY_ENGINE_IMPL_OPERATIONS(Type, getter, setter, ...)                   \
+    Type getter() override;                                                                        \
+    void setter(const Type &value) override;
+    TESMAR_SERVER_PROPERTIES(TESMAR_SERVER_PROPERTY_ENGINE_IMPL_OPERATIONS,
+                             TESMAR_SERVER_PROPERTY_ENGINE_IMPL_OPERATIONS)
+#undef TESMAR_SERVER_PROPERTY_ENGINE_IMPL_OPERATIONS
 
 signals:
     void engineEvent(const EngineEvent &engineEvent);

@@ -1,9 +1,13 @@
 #pragma once
 
+#include "dao/attachment_transfer_task_dao_operations.h"
 #include "records/attachment_download_task.h"
 
-#include <QList>
-#include <QtGlobal>
+// The names of the download table's operations (see attachment_transfer_task_dao_operations.h).
+#define TESMAR_ATTACHMENT_DOWNLOAD_TASK_DAO(X)                                                     \
+    X(AttachmentDownloadTaskDao, AttachmentDownloadTask, insertOrReplaceAttachmentDownloadTask,    \
+      deleteAttachmentDownloadTaskByAttachmentId, findAttachmentDownloadTaskByAttachmentId,        \
+      selectAllAttachmentDownloadTasks)
 
 // The table of attachment downloads, one per attachment.
 class AttachmentDownloadTaskDao
@@ -11,9 +15,7 @@ class AttachmentDownloadTaskDao
 public:
     virtual ~AttachmentDownloadTaskDao() = default;
 
-    virtual void insertOrReplaceAttachmentDownloadTask(const AttachmentDownloadTask &task) = 0;
-    virtual void deleteAttachmentDownloadTaskByAttachmentId(qint64 attachmentId) = 0;
-    virtual AttachmentDownloadTask
-    findAttachmentDownloadTaskByAttachmentId(qint64 attachmentId) = 0;
-    virtual QList<AttachmentDownloadTask> selectAllAttachmentDownloadTasks() = 0;
+    TESMAR_ATTACHMENT_DOWNLOAD_TASK_DAO(TESMAR_ATTACHMENT_TRANSFER_TASK_DAO_OPERATIONS)
 };
+
+TESMAR_ATTACHMENT_DOWNLOAD_TASK_DAO(TESMAR_ATTACHMENT_TRANSFER_TASK_DAO_POINTERS)

@@ -1,9 +1,13 @@
 #pragma once
 
+#include "dao/attachment_transfer_task_dao_operations.h"
 #include "records/attachment_upload_task.h"
 
-#include <QList>
-#include <QtGlobal>
+// The names of the upload table's operations (see attachment_transfer_task_dao_operations.h).
+#define TESMAR_ATTACHMENT_UPLOAD_TASK_DAO(X)                                                       \
+    X(AttachmentUploadTaskDao, AttachmentUploadTask, insertOrReplaceAttachmentUploadTask,          \
+      deleteAttachmentUploadTaskByAttachmentId, findAttachmentUploadTaskByAttachmentId,            \
+      selectAllAttachmentUploadTasks)
 
 // The table of attachment uploads, one per attachment.
 class AttachmentUploadTaskDao
@@ -11,8 +15,7 @@ class AttachmentUploadTaskDao
 public:
     virtual ~AttachmentUploadTaskDao() = default;
 
-    virtual void insertOrReplaceAttachmentUploadTask(const AttachmentUploadTask &task) = 0;
-    virtual void deleteAttachmentUploadTaskByAttachmentId(qint64 attachmentId) = 0;
-    virtual AttachmentUploadTask findAttachmentUploadTaskByAttachmentId(qint64 attachmentId) = 0;
-    virtual QList<AttachmentUploadTask> selectAllAttachmentUploadTasks() = 0;
+    TESMAR_ATTACHMENT_UPLOAD_TASK_DAO(TESMAR_ATTACHMENT_TRANSFER_TASK_DAO_OPERATIONS)
 };
+
+TESMAR_ATTACHMENT_UPLOAD_TASK_DAO(TESMAR_ATTACHMENT_TRANSFER_TASK_DAO_POINTERS)

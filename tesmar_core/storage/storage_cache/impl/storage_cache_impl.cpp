@@ -30,9 +30,9 @@ QByteArray sha1(const QByteArray &bytes)
 
 } // namespace
 
-StorageCacheImpl::StorageCacheImpl(Storage *storage, QObject *parent)
+StorageCacheImpl::StorageCacheImpl(std::unique_ptr<Storage> storage, QObject *parent)
     : StorageCache(parent)
-    , m_storage(storage)
+    , m_storage(std::move(storage))
 {
     m_storage->setParent(this);
     m_userCache = std::make_unique<UserCache>(m_storage->userDao());

@@ -22,8 +22,8 @@ class UserToRoomRelationCache;
 class StorageCacheImpl : public StorageCache
 {
 public:
-    // Takes over the store and restores the snapshot row, if any. Raises StorageException.
-    StorageCacheImpl(Storage *storage, QObject *parent);
+    // Makes the store its child and restores the snapshot row, if any. Raises StorageException.
+    StorageCacheImpl(std::unique_ptr<Storage> storage, QObject *parent);
     // Saves the snapshot, then deletes the caches and the store; never raises.
     ~StorageCacheImpl() override;
 

@@ -15,7 +15,7 @@ class CachedStorage
 public:
     CachedStorage()
         : m_store(new StorageImpl(m_database.path()))
-        , m_cache(StorageCache::create(m_store, nullptr))
+        , m_cache(StorageCache::create(std::unique_ptr<Storage>(m_store), nullptr))
         , m_counter(
               std::make_unique<storage_test::SqlStatementCounter>(m_database.storeConnection()))
     {

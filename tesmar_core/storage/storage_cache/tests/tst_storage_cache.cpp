@@ -87,7 +87,7 @@ private slots:
         auto *store = new StorageImpl(m_database->path());
         SqlStatementCounter counter(m_database->storeConnection());
         LogCapture capture;
-        m_cache.reset(StorageCache::create(store, nullptr));
+        m_cache.reset(StorageCache::create(std::unique_ptr<Storage>(store), nullptr));
         QCOMPARE(counter.statements(),
                  QStringList{QStringLiteral("SELECT * FROM LOCAL_DATA_ITEM WHERE DATA_TYPE = :0 "
                                             "ORDER BY LOCAL_DATA_ITEM_ID ASC")});
@@ -124,7 +124,7 @@ private slots:
         auto *store = new StorageImpl(m_database->path());
         SqlStatementCounter counter(m_database->storeConnection());
         LogCapture capture;
-        m_cache.reset(StorageCache::create(store, nullptr));
+        m_cache.reset(StorageCache::create(std::unique_ptr<Storage>(store), nullptr));
         QCOMPARE(capture.count(QtCriticalMsg), 0);
         QVERIFY(m_cache->toString().contains(
             QStringLiteral("m_unreadTextMessagesSummaryCache.size()=3, "
@@ -199,7 +199,7 @@ private slots:
         auto *store = new StorageImpl(m_database->path());
         SqlStatementCounter counter(m_database->storeConnection());
         LogCapture capture;
-        m_cache.reset(StorageCache::create(store, nullptr));
+        m_cache.reset(StorageCache::create(std::unique_ptr<Storage>(store), nullptr));
         QCOMPARE(capture.count(), 0);
         QCOMPARE(m_cache->toString(), kFreshText);
         QCOMPARE(m_cache->textMessageDao()->textMessageSummaryChecksums(11, 2),
@@ -330,7 +330,7 @@ private slots:
     void clearReadsTheFileAgain()
     {
         auto *store = new StorageImpl(m_database->path());
-        m_cache.reset(StorageCache::create(store, nullptr));
+        m_cache.reset(StorageCache::create(std::unique_ptr<Storage>(store), nullptr));
         fillRooms(m_cache.get());
         QCOMPARE(m_cache->userDao()->findUserByUserId(1).userName(), QStringLiteral("user1"));
         QCOMPARE(m_cache->roomDao()->findRoomByRoomId(11).roomName(), QStringLiteral("room11"));
@@ -353,7 +353,7 @@ private slots:
     void rollbackBySqliteClearsTheCaches()
     {
         auto *store = new StorageImpl(m_database->path());
-        m_cache.reset(StorageCache::create(store, nullptr));
+        m_cache.reset(StorageCache::create(std::unique_ptr<Storage>(store), nullptr));
         int toldCallers = 0;
         m_cache->setTransactionRolledBackHandler([&toldCallers] { ++toldCallers; });
         fillRooms(m_cache.get());
@@ -409,8 +409,8 @@ private slots:
         }
         LogCapture capture;
         auto *store = new StorageImpl(m_database->path());
-        const auto exception =
-            storageExceptionOf([store] { StorageCache::create(store, nullptr); });
+        const auto exception = storageExceptionOf(
+            [store] { StorageCache::create(std::unique_ptr<Storage>(store), nullptr); });
         QVERIFY(exception);
         QVERIFY2(exception->what().contains(QStringLiteral("kept")), qPrintable(exception->what()));
         QVERIFY(!QSqlDatabase::contains(m_database->path()));
@@ -419,7 +419,8 @@ private slots:
 private:
     StorageCache *openCache()
     {
-        m_cache.reset(StorageCache::create(new StorageImpl(m_database->path()), nullptr));
+        m_cache.reset(
+            StorageCache::create(std::make_unique<StorageImpl>(m_database->path()), nullptr));
         return m_cache.get();
     }
 

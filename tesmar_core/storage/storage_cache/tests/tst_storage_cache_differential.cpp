@@ -498,7 +498,8 @@ private slots:
         TestDatabase database;
         const auto open = [&database] {
             auto *store = new StorageImpl(database.path());
-            return std::pair(std::unique_ptr<StorageCache>(StorageCache::create(store, nullptr)),
+            return std::pair(std::unique_ptr<StorageCache>(
+                                 StorageCache::create(std::unique_ptr<Storage>(store), nullptr)),
                              store);
         };
         auto [cache, store] = open();

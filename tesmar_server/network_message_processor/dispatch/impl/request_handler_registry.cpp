@@ -31,6 +31,7 @@ QList<RequestHandlerEntry> collectEntries()
              &notificationHandlerEntries,
              &textMessageAttributeHandlerEntries,
              &userSessionHandlerEntries,
+             &invitationHandlerEntries,
          }) {
         entries.append(list());
     }

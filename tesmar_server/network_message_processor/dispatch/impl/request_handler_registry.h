@@ -1,5 +1,6 @@
 #pragma once
 
+#include "permissions/impl/permission_rules.h"
 #include "wire/network_message.h"
 #include "wire/network_message_type.h"
 
@@ -15,18 +16,25 @@ class UserSession;
 
 namespace network_message_processor_impl {
 
-// How the dispatch handles one message type: a handler object created for any connection
-// (pre-login) or after the session and permission checks (session), or a function that relays a
-// broadcast or command at once (inline, also after both checks).
+// How the dispatch handles one message type, and the permission rule of the type for a
+// logged-in user (PermissionChecker): a handler object created for any connection (pre-login;
+// without a rule a logged-in user's request is unexpected to the checker), one created after
+// the session check and the rule (session), a function that relays a broadcast or command at
+// once after both (inline), or only the rule, after which the dispatch answers that the type
+// is unhandled.
 //
-// Adding handlers: each group of handlers has one entry list function below, defined in the
-// group's own *_handler_entries.cpp; add entries there:
+// Adding a message type: each group of handlers has one entry list function below, defined in
+// the group's own *_handler_entries.cpp; add one entry there:
 //   RequestHandlerEntry::preLogin<XRequest, XRequestHandler>()
-//   RequestHandlerEntry::session<XRequest, XRequestHandler>()
-//   RequestHandlerEntry::inlined<XMessage>(&handleX)
-// The handler class takes a const reference to its request in its constructor.
+//   RequestHandlerEntry::session<XRequest, XRequestHandler>(rule)
+//   RequestHandlerEntry::inlined(&XHandler::handle, rule)
+//   RequestHandlerEntry::withoutHandler<XRequest>(rule)
+// The handler class takes a const reference to its request in its constructor. A rule is
+// &alwaysGranted, &adminOnly, watchTarget<XPermissionWatcher>(&XRequest::roomId) or a function
+// of (const PermissionChecker &, const XRequest &) returning Permission
+// (permissions/impl/permission_rules.h).
 struct RequestHandlerEntry {
-    enum class Kind { PreLogin, Session, Inline };
+    enum class Kind { PreLogin, Session, Inline, WithoutHandler };
     using Create = RequestHandler *(*)(const client_server_protocol::NetworkMessage &message);
     using HandleInline =
         std::function<void(const client_server_protocol::NetworkMessage &message,
@@ -39,13 +47,20 @@ struct RequestHandlerEntry {
     Create create = nullptr;
     // Inline entries.
     HandleInline handleInline;
+    // Null for a type that the checker denies as unexpected.
+    PermissionRule rule;
 
     template <class Request, class Handler> static RequestHandlerEntry preLogin();
-    template <class Request, class Handler> static RequestHandlerEntry session();
-    template <class Message>
+    template <class Request, class Handler, class Rule>
+    static RequestHandlerEntry preLogin(Rule rule);
+    template <class Request, class Handler, class Rule>
+    static RequestHandlerEntry session(Rule rule);
+    template <class Message, class Rule>
     static RequestHandlerEntry inlined(void (*handle)(const Message &message, TesmarServer *context,
                                                       UserSession *session,
-                                                      TcpConnection *connection));
+                                                      TcpConnection *connection),
+                                       Rule rule);
+    template <class Message, class Rule> static RequestHandlerEntry withoutHandler(Rule rule);
 };
 
 class RequestHandlerRegistry
@@ -75,6 +90,7 @@ QList<RequestHandlerEntry> realTimeHandlerEntries();
 QList<RequestHandlerEntry> notificationHandlerEntries();
 QList<RequestHandlerEntry> textMessageAttributeHandlerEntries();
 QList<RequestHandlerEntry> userSessionHandlerEntries();
+QList<RequestHandlerEntry> invitationHandlerEntries();
 
 template <class Request, class Handler>
 RequestHandler *createRequestHandler(const client_server_protocol::NetworkMessage &message)
@@ -97,20 +113,29 @@ template <class Request, class Handler> RequestHandlerEntry RequestHandlerEntry:
     return entry;
 }
 
-template <class Request, class Handler> RequestHandlerEntry RequestHandlerEntry::session()
+template <class Request, class Handler, class Rule>
+RequestHandlerEntry RequestHandlerEntry::preLogin(Rule rule)
 {
     RequestHandlerEntry entry = preLogin<Request, Handler>();
+    entry.rule = permissionRule<Request>(rule);
+    return entry;
+}
+
+template <class Request, class Handler, class Rule>
+RequestHandlerEntry RequestHandlerEntry::session(Rule rule)
+{
+    RequestHandlerEntry entry = preLogin<Request, Handler>(rule);
     entry.kind = Kind::Session;
     return entry;
 }
 
-template <class Message>
+template <class Message, class Rule>
 RequestHandlerEntry
 RequestHandlerEntry::inlined(void (*handle)(const Message &message, TesmarServer *context,
-                                            UserSession *session, TcpConnection *connection))
+                                            UserSession *session, TcpConnection *connection),
+                             Rule rule)
 {
-    RequestHandlerEntry entry;
-    entry.type = Message().type();
+    RequestHandlerEntry entry = withoutHandler<Message>(rule);
     entry.kind = Kind::Inline;
     entry.handleInline = [handle](const client_server_protocol::NetworkMessage &message,
                                   TesmarServer *context, UserSession *session,
@@ -123,6 +148,16 @@ RequestHandlerEntry::inlined(void (*handle)(const Message &message, TesmarServer
         }
         handle(*typed, context, session, connection);
     };
+    return entry;
+}
+
+template <class Message, class Rule>
+RequestHandlerEntry RequestHandlerEntry::withoutHandler(Rule rule)
+{
+    RequestHandlerEntry entry;
+    entry.type = Message().type();
+    entry.kind = Kind::WithoutHandler;
+    entry.rule = permissionRule<Message>(rule);
     return entry;
 }
 

@@ -13,10 +13,10 @@ class NetworkMessage;
 
 namespace network_message_processor_impl {
 
-// Whether one user may send one message: the rule of the message's type, which is always
-// granted, administrators only, the decision of one permission watcher over the message's
-// target, or a rule of its own. A type without a rule is denied as unexpected. Built for one
-// check; main thread only.
+// Whether one user may send one message: the rule that the handler entry of the message's type
+// carries (dispatch/impl/request_handler_registry.h), which is always granted, administrators
+// only, the decision of one permission watcher over the message's target, or a rule of its
+// own. A type without a rule is denied as unexpected. Built for one check; main thread only.
 class PermissionChecker
 {
 public:

@@ -58,8 +58,8 @@ std::unique_ptr<Response> TransmitSvcVideoFrameRequestHandler::handle()
                             streamRooms))
                 continue;
             SvcVideoFrameEvent event;
-            receiver->svcVideoQualityManager()->onSvcVideoFrame(sender, m_request.svcVideoFrame(),
-                                                                &event);
+            receiver->svcVideoQualityManager()->onSvcVideoFrame(
+                sender->userSessionId(), sender->userId(), m_request.svcVideoFrame(), &event);
             if (event.isNull())
                 continue;
             for (TcpConnection *connection :

@@ -1,6 +1,5 @@
 #include "intake/impl/tls_handshake_waiter.h"
 
-#include "intake/tls_handshake_relay.h"
 #include "timers/green_timer.h"
 
 #include <QMutexLocker>
@@ -32,10 +31,12 @@ private:
 } // namespace
 
 TlsHandshakeWaiter::TlsHandshakeWaiter(QSslSocket *socket, QThread *thread,
-                                       std::shared_ptr<TlsHandshakeRelayLink> link)
+                                       std::shared_ptr<TlsHandshakeRelayLink> link,
+                                       qint64 timeoutMillis)
     : m_socket(socket)
     , m_workerThread(thread)
     , m_link(std::move(link))
+    , m_timeoutMillis(timeoutMillis)
 {
     m_socket->setParent(this);
     m_link->waiters.insert(this);
@@ -56,7 +57,7 @@ void TlsHandshakeWaiter::start()
     m_timeoutTimer = new GreenTimer(this);
     m_timeoutTimer->setSingleShot(true);
     connect(m_timeoutTimer, &GreenTimer::timeout, this, &TlsHandshakeWaiter::giveUp);
-    m_timeoutTimer->start(TlsHandshakeRelay::handshakeTimeoutMillis);
+    m_timeoutTimer->start(m_timeoutMillis);
 
     connect(m_socket, &QSslSocket::encrypted, this, &TlsHandshakeWaiter::onEncrypted);
     connect(m_socket, &QAbstractSocket::disconnected, this, &TlsHandshakeWaiter::giveUp);
@@ -80,7 +81,7 @@ void TlsHandshakeWaiter::onEncrypted()
 void TlsHandshakeWaiter::handOver()
 {
     QMutexLocker locker(&m_link->mutex);
-    TlsHandshakeRelay *relay = m_link->relay;
+    QObject *relay = m_link->relay;
     if (relay != nullptr) {
         QSslSocket *socket = std::exchange(m_socket, nullptr);
         socket->setParent(nullptr);
@@ -88,8 +89,8 @@ void TlsHandshakeWaiter::handOver()
         // The relay cannot go while the lock is held; after that the queued call owns the socket.
         QMetaObject::invokeMethod(
             relay,
-            [relay, handOver = std::make_shared<SocketHandOver>(socket)] {
-                emit relay->socketEncrypted(handOver->take());
+            [handBack = m_link->handBack, handOver = std::make_shared<SocketHandOver>(socket)] {
+                handBack(handOver->take());
             },
             Qt::QueuedConnection);
     }

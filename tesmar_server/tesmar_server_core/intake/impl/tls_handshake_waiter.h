@@ -5,12 +5,13 @@
 #include <QObject>
 #include <QSet>
 
+#include <functional>
 #include <memory>
 
 class GreenTimer;
 class QSslSocket;
+class QTcpSocket;
 class QThread;
-class TlsHandshakeRelay;
 
 namespace tesmar_server_core_impl {
 
@@ -20,7 +21,9 @@ class TlsHandshakeWaiter;
 struct TlsHandshakeRelayLink {
     QMutex mutex;
     // Null once the relay is gone.
-    TlsHandshakeRelay *relay = nullptr;
+    QObject *relay = nullptr;
+    // Called on the relay's thread with an encrypted socket, which it takes over.
+    std::function<void(QTcpSocket *)> handBack;
     QSet<TlsHandshakeWaiter *> waiters;
     // The waiters on each thread that has some.
     QHash<QThread *, int> waiterCounts;
@@ -32,9 +35,10 @@ class TlsHandshakeWaiter : public QObject
 {
 public:
     // The socket becomes a child of the waiter, which counts as one of the thread's waiters
-    // from here on; the link's mutex is held by the caller.
+    // from here on; the link's mutex is held by the caller. The socket is given up when not
+    // encrypted in time.
     TlsHandshakeWaiter(QSslSocket *socket, QThread *thread,
-                       std::shared_ptr<TlsHandshakeRelayLink> link);
+                       std::shared_ptr<TlsHandshakeRelayLink> link, qint64 timeoutMillis);
     ~TlsHandshakeWaiter() override;
 
     void start();
@@ -47,6 +51,7 @@ private:
     QSslSocket *m_socket;
     QThread *const m_workerThread;
     std::shared_ptr<TlsHandshakeRelayLink> m_link;
+    qint64 m_timeoutMillis;
     GreenTimer *m_timeoutTimer = nullptr;
 };
 

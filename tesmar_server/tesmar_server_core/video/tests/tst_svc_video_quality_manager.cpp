@@ -64,7 +64,8 @@ private slots:
         QList<qint64> ids;
         for (UserSession *sender : {m_first, m_second, m_first}) {
             SvcVideoFrameEvent event;
-            manager->onSvcVideoFrame(sender, frame(3, 4), &event);
+            manager->onSvcVideoFrame(sender->userSessionId(), sender->userId(), frame(3, 4),
+                                     &event);
             QVERIFY(!event.isNull());
             QCOMPARE(event.senderUserId(), sender->userId());
             QCOMPARE(event.svcVideoFrame(), frame(3, 4));
@@ -210,7 +211,7 @@ private:
     SvcVideoFrameEvent offer(UserSession *sender, const SvcVideoFrame &offered)
     {
         SvcVideoFrameEvent event;
-        m_manager->onSvcVideoFrame(sender, offered, &event);
+        m_manager->onSvcVideoFrame(sender->userSessionId(), sender->userId(), offered, &event);
         return event;
     }
 

@@ -46,7 +46,7 @@ QByteArray LDAPMessage::encode(const QByteArray &protocolOpContents) const
            Asn1Length(quint32(protocolOpContents.size())).toByteArray() + protocolOpContents;
 }
 
-LDAPMessage *LDAPMessage::createFromByteArray(const QByteArray &bytes)
+std::unique_ptr<LDAPMessage> LDAPMessage::createFromByteArray(const QByteArray &bytes)
 {
     Asn1ArgList message;
     if (!Asn1ArgList::fromByteArray(bytes, &message))
@@ -68,21 +68,21 @@ LDAPMessage *LDAPMessage::createFromByteArray(const QByteArray &bytes)
     if (tag.tagClass() == Asn1TagClass::Application) {
         switch (tag.number()) {
         case LDAPMessageBindResponse::ProtocolOp:
-            return new LDAPMessageBindResponse(messageId, args);
+            return std::make_unique<LDAPMessageBindResponse>(messageId, args);
         case LDAPMessageSearchResultEntry::ProtocolOp:
-            return new LDAPMessageSearchResultEntry(messageId, args);
+            return std::make_unique<LDAPMessageSearchResultEntry>(messageId, args);
         case LDAPMessageSearchResultDone::ProtocolOp:
-            return new LDAPMessageSearchResultDone(messageId, args);
+            return std::make_unique<LDAPMessageSearchResultDone>(messageId, args);
         case LDAPMessageModifyResponse::ProtocolOp:
-            return new LDAPMessageModifyResponse(messageId, args);
+            return std::make_unique<LDAPMessageModifyResponse>(messageId, args);
         case LDAPMessageAddResponse::ProtocolOp:
-            return new LDAPMessageAddResponse(messageId, args);
+            return std::make_unique<LDAPMessageAddResponse>(messageId, args);
         case LDAPMessageDeleteResponse::ProtocolOp:
-            return new LDAPMessageDeleteResponse(messageId, args);
+            return std::make_unique<LDAPMessageDeleteResponse>(messageId, args);
         case LDAPMessageModifyDNResponse::ProtocolOp:
-            return new LDAPMessageModifyDNResponse(messageId, args);
+            return std::make_unique<LDAPMessageModifyDNResponse>(messageId, args);
         case LDAPMessageCompareResponse::ProtocolOp:
-            return new LDAPMessageCompareResponse(messageId, args);
+            return std::make_unique<LDAPMessageCompareResponse>(messageId, args);
         default:
             break;
         }

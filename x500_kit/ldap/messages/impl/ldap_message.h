@@ -5,6 +5,8 @@
 
 #include <QByteArray>
 
+#include <memory>
+
 namespace ldap_impl {
 
 // The base of the LDAP protocol messages. A null message has -1 as operation; a
@@ -24,9 +26,9 @@ public:
     virtual Asn1Tag protocolOpTag() const;
     virtual Asn1ArgList protocolOpArgs() const = 0;
 
-    // Reads the contents of one received envelope: a response of its class owned by the
-    // caller, or nullptr for bytes that are no readable response.
-    static LDAPMessage *createFromByteArray(const QByteArray &bytes);
+    // Reads the contents of one received envelope: a response of its class, or nullptr for
+    // bytes that are no readable response.
+    static std::unique_ptr<LDAPMessage> createFromByteArray(const QByteArray &bytes);
 
 protected:
     LDAPMessage(qint32 protocolOp, qint32 messageId);

@@ -1,31 +1,18 @@
 #pragma once
 
-#include "attachments/impl/attachment_transfer_task_map.h"
+#include "attachments/impl/attachment_transfer_task_cache.h"
 #include "dao/attachment_download_task_dao.h"
-
-#include <QString>
 
 namespace storage_cache_impl {
 
-// Attachment downloads: the whole table in memory after first use; writes go to the table
-// first.
-class AttachmentDownloadTaskCache : public AttachmentDownloadTaskDao
+// Attachment downloads, whole in memory after first use.
+class AttachmentDownloadTaskCache
+    : public AttachmentTransferTaskCache<AttachmentDownloadTaskDao, "AttachmentDownloadTaskCache">
 {
 public:
-    explicit AttachmentDownloadTaskCache(AttachmentDownloadTaskDao *dao);
+    using AttachmentTransferTaskCache::AttachmentTransferTaskCache;
 
-    void insertOrReplaceAttachmentDownloadTask(const AttachmentDownloadTask &task) override;
-    void deleteAttachmentDownloadTaskByAttachmentId(qint64 attachmentId) override;
-    AttachmentDownloadTask findAttachmentDownloadTaskByAttachmentId(qint64 attachmentId) override;
-    QList<AttachmentDownloadTask> selectAllAttachmentDownloadTasks() override;
-
-    void clear() { m_tasks.clear(); }
-    // "AttachmentDownloadTaskCache[<tasks>]", 0 while not loaded.
-    QString toString() const;
-
-private:
-    AttachmentDownloadTaskDao *m_dao;
-    AttachmentTransferTaskMap<AttachmentDownloadTask> m_tasks;
+    TESMAR_ATTACHMENT_DOWNLOAD_TASK_DAO(TESMAR_ATTACHMENT_TRANSFER_TASK_CACHE_OPERATIONS)
 };
 
 } // namespace storage_cache_impl

@@ -45,7 +45,7 @@ private slots:
         for (qint64 roomId = 11; roomId <= 13; ++roomId)
             m_storage->roomDao()->insertOrReplaceRoom(
                 testRoom(roomId, QStringLiteral("room%1").arg(roomId)));
-        m_cache.reset(StorageCache::create(m_storage, nullptr));
+        m_cache.reset(StorageCache::create(std::unique_ptr<Storage>(m_storage), nullptr));
         m_messages = static_cast<TextMessageCache *>(m_cache->textMessageDao());
         m_attachments = static_cast<AttachmentCache *>(m_cache->attachmentDao());
         m_messages->insertTextMessage(testTextMessage(1, 1, 11));

@@ -1,25 +1,20 @@
 #pragma once
 
+#include "attachments/impl/attachment_transfer_task_table.h"
 #include "dao/attachment_download_task_dao.h"
 
 namespace storage_impl {
 
-class DaoImplNeeds;
-
 // Table ATTACHMENT_DOWNLOAD_TASK: at most one download per attachment.
-class AttachmentDownloadTaskDaoImpl : public AttachmentDownloadTaskDao
+class AttachmentDownloadTaskDaoImpl
+    : public AttachmentTransferTaskTable<AttachmentDownloadTaskDao, AttachmentDownloadTask,
+                                         "ATTACHMENT_DOWNLOAD_TASK">
 {
 public:
     // Creates the table when missing.
-    explicit AttachmentDownloadTaskDaoImpl(DaoImplNeeds *needs);
+    using AttachmentTransferTaskTable::AttachmentTransferTaskTable;
 
-    void insertOrReplaceAttachmentDownloadTask(const AttachmentDownloadTask &task) override;
-    void deleteAttachmentDownloadTaskByAttachmentId(qint64 attachmentId) override;
-    AttachmentDownloadTask findAttachmentDownloadTaskByAttachmentId(qint64 attachmentId) override;
-    QList<AttachmentDownloadTask> selectAllAttachmentDownloadTasks() override;
-
-private:
-    DaoImplNeeds *m_needs;
+    TESMAR_ATTACHMENT_DOWNLOAD_TASK_DAO(TESMAR_ATTACHMENT_TRANSFER_TASK_TABLE_OPERATIONS)
 };
 
 } // namespace storage_impl

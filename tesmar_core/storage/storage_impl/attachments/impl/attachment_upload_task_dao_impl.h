@@ -1,25 +1,20 @@
 #pragma once
 
+#include "attachments/impl/attachment_transfer_task_table.h"
 #include "dao/attachment_upload_task_dao.h"
 
 namespace storage_impl {
 
-class DaoImplNeeds;
-
 // Table ATTACHMENT_UPLOAD_TASK: at most one upload per attachment.
-class AttachmentUploadTaskDaoImpl : public AttachmentUploadTaskDao
+class AttachmentUploadTaskDaoImpl
+    : public AttachmentTransferTaskTable<AttachmentUploadTaskDao, AttachmentUploadTask,
+                                         "ATTACHMENT_UPLOAD_TASK">
 {
 public:
     // Creates the table when missing.
-    explicit AttachmentUploadTaskDaoImpl(DaoImplNeeds *needs);
+    using AttachmentTransferTaskTable::AttachmentTransferTaskTable;
 
-    void insertOrReplaceAttachmentUploadTask(const AttachmentUploadTask &task) override;
-    void deleteAttachmentUploadTaskByAttachmentId(qint64 attachmentId) override;
-    AttachmentUploadTask findAttachmentUploadTaskByAttachmentId(qint64 attachmentId) override;
-    QList<AttachmentUploadTask> selectAllAttachmentUploadTasks() override;
-
-private:
-    DaoImplNeeds *m_needs;
+    TESMAR_ATTACHMENT_UPLOAD_TASK_DAO(TESMAR_ATTACHMENT_TRANSFER_TASK_TABLE_OPERATIONS)
 };
 
 } // namespace storage_impl

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 
 namespace storage_impl {
@@ -37,5 +38,24 @@ private:
     const char *m_text;
     bool m_isSelect;
 };
+
+// Fixed statement text as a template argument or as a constant that a SqlLiteral takes
+// (text.m_text).
+template <std::size_t N> struct SqlText {
+    constexpr SqlText() = default;
+    constexpr SqlText(const char (&text)[N]) { std::copy_n(text, N, m_text); }
+
+    // Public, as a template argument must be.
+    char m_text[N] = {};
+};
+
+// The parts one after the other: joinedSql<"SELECT * FROM ", table>.m_text.
+template <SqlText... parts>
+inline constexpr auto joinedSql = [] {
+    SqlText<(sizeof(parts.m_text) + ...) - sizeof...(parts) + 1> joined;
+    char *end = joined.m_text;
+    ((end = std::copy_n(parts.m_text, sizeof(parts.m_text) - 1, end)), ...);
+    return joined;
+}();
 
 } // namespace storage_impl
