@@ -180,6 +180,9 @@ bool TcpSocketWorker::cutFrames()
     if (m_inBuffer.size() > kSignaturePrefixSize && !m_inBuffer.startsWith(DataFrame::signature()))
         m_inBuffer.remove(0, m_inBuffer.size() - kSignaturePrefixSize);
     compact(&m_inBuffer);
+    // Between messages the buffer is usually empty: it then keeps no memory either.
+    if (m_inBuffer.isEmpty())
+        m_inBuffer.clear();
     // More than this without a frame cannot be the start of a valid frame.
     if (m_inBuffer.size() > DataFrame::headerSize + maxFramePayloadSize()) {
         qCritical() << "The input buffer holds" << m_inBuffer.size()
