@@ -1,5 +1,6 @@
 #include "tcp_listener.h"
 
+#include "logging/log_level_gate.h"
 #include "ssl_certificate_util.h"
 #include "ssl_socket_logger.h"
 
@@ -44,7 +45,7 @@ TcpListener::TcpListener(const HostPort &hostPort, const QSslCertificate &certif
     // Clients show no certificates, so the server needs no authorities; building each
     // connection's TLS context from the whole default list would take most of its time.
     m_sslConfiguration.setCaCertificates({});
-    qDebug().noquote() << "Starting listening on " + hostPort.toHostPortString() + "...";
+    KELVO_DEBUG().noquote() << "Starting listening on " + hostPort.toHostPortString() + "...";
     const QHostAddress address = listenAddress(hostPort.host());
     setListenBacklogSize(systemMaxListenBacklog());
     // A null address would make the server listen on every interface.
@@ -56,7 +57,7 @@ TcpListener::TcpListener(const HostPort &hostPort, const QSslCertificate &certif
                                      ". Error from QTcpServer: " + error;
         return;
     }
-    qDebug().noquote()
+    KELVO_DEBUG().noquote()
         << "Successfully bound to " +
                HostPort(serverAddress().toString(), serverPort()).toHostPortString() +
                ". Waiting for incoming connections.";

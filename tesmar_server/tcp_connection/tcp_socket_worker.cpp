@@ -1,5 +1,6 @@
 #include "tcp_socket_worker.h"
 
+#include "logging/log_level_gate.h"
 #include "logging/outside_input_log_scope.h"
 #include "messages/connection/handshake_request.h"
 #include "outgoing_frames.h"
@@ -259,8 +260,9 @@ void TcpSocketWorker::scheduleFlushRetry()
 {
     if (m_isFlushRetryPending)
         return;
-    qDebug() << "Not all data has been sent to the client. Another flushOutBuffer call will be "
-                "made.";
+    KELVO_DEBUG()
+        << "Not all data has been sent to the client. Another flushOutBuffer call will be "
+           "made.";
     m_isFlushRetryPending = true;
     singleShot(flushRetryMillis, [this] {
         m_isFlushRetryPending = false;
@@ -271,7 +273,7 @@ void TcpSocketWorker::scheduleFlushRetry()
 
 void TcpSocketWorker::onPingTimeout()
 {
-    qDebug() << "Ping timeout.";
+    KELVO_DEBUG() << "Ping timeout.";
     abortConnection();
 }
 
@@ -289,7 +291,7 @@ void TcpSocketWorker::onSocketDisconnectedFromHost()
     if (m_isDisconnectionReported)
         return;
     m_isDisconnectionReported = true;
-    qDebug() << "Disconnected From Host.";
+    KELVO_DEBUG() << "Disconnected From Host.";
     emit disconnectedFromHost();
 }
 

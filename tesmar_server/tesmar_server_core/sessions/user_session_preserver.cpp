@@ -1,6 +1,7 @@
 #include "sessions/user_session_preserver.h"
 
 #include "engine.h"
+#include "logging/log_level_gate.h"
 #include "server_context.h"
 #include "sessions/user_session.h"
 #include "sessions/user_session_expirer.h"
@@ -126,5 +127,5 @@ void UserSessionPreserver::restoreUserSessionsFromSnapshots()
         ++restoredCount;
     }
     if (restoredCount > 0)
-        qDebug() << restoredCount << "UserSession-s restored from UserSessionSnapshot-s.";
+        KELVO_DEBUG() << restoredCount << "UserSession-s restored from UserSessionSnapshot-s.";
 }

@@ -1,5 +1,6 @@
 #include "logging/application_logger.h"
 #include "logging/impl/application_logger_impl.h"
+#include "logging/log_level_gate.h"
 
 #include <QLoggingCategory>
 #include <QRegularExpression>
@@ -295,6 +296,51 @@ private slots:
         const QString logFile = m_logger->logFiles().last().absoluteFilePath();
         QVERIFY(readAll(logFile).endsWith(event.formattedLine() + "\r\n"));
         QVERIFY(!readAll(logFile).contains("info-dropped"));
+    }
+
+    // The level is checked before a line is formatted: below it, what the line streams is never
+    // evaluated; a line that passes is the one qDebug() or qInfo() prints.
+    void levelComesBeforeFormatting_data()
+    {
+        QTest::addColumn<int>("maxLevel");
+        QTest::addColumn<bool>("debugPrinted");
+        QTest::addColumn<bool>("infoPrinted");
+        QTest::newRow("debug") << int(ApplicationLogLevel::Debug) << true << true;
+        QTest::newRow("info") << int(ApplicationLogLevel::Info) << false << true;
+        QTest::newRow("warning") << int(ApplicationLogLevel::Warning) << false << false;
+    }
+
+    void levelComesBeforeFormatting()
+    {
+        QFETCH(int, maxLevel);
+        QFETCH(bool, debugPrinted);
+        QFETCH(bool, infoPrinted);
+        m_logger->setSettings(settingsWith(maxLevel, newLogsDir(), 10, false));
+        int formatted = 0;
+        const auto text = [&formatted](const char *value) {
+            ++formatted;
+            return value;
+        };
+        QSignalSpy spy(m_logger, &ApplicationLogger::logEvent);
+        KELVO_DEBUG().noquote() << text("debug") << 1;
+        qDebug().noquote() << "debug" << 1;
+        QCOMPARE(formatted, debugPrinted ? 1 : 0);
+        KELVO_INFO() << text("info");
+        qInfo() << "info";
+        QCOMPARE(formatted, (debugPrinted ? 1 : 0) + (infoPrinted ? 1 : 0));
+        KELVO_DEBUG("%s %d", "format", 2);
+        qDebug("%s %d", "format", 2);
+
+        QCOMPARE(spy.size(), 2 * ((debugPrinted ? 2 : 0) + (infoPrinted ? 1 : 0)));
+        for (qsizetype i = 0; i < spy.size(); i += 2) {
+            const LogEvent gated = spy[i][0].value<LogEvent>();
+            const LogEvent plain = spy[i + 1][0].value<LogEvent>();
+            QCOMPARE(gated.level(), plain.level());
+            QCOMPARE(gated.category(), plain.category());
+            QCOMPARE(gated.file(), plain.file());
+            QCOMPARE(gated.function(), plain.function());
+            QCOMPARE(gated.message(), plain.message());
+        }
     }
 
     void consoleSplitsLevels()

@@ -1,6 +1,7 @@
 #include "client/impl/ldap_socket.h"
 
 #include "client/ldap_client.h"
+#include "logging/log_level_gate.h"
 
 #include "ssl_error_text.h"
 
@@ -82,12 +83,12 @@ QString LDAPSocket::connectionText() const
 
 void LDAPSocket::onConnected()
 {
-    qInfo().noquote() << "Connected to:" << connectionText();
+    KELVO_INFO().noquote() << "Connected to:" << connectionText();
 }
 
 void LDAPSocket::onEncrypted()
 {
-    qInfo().noquote() << "Encrypted connection:" << connectionText();
+    KELVO_INFO().noquote() << "Encrypted connection:" << connectionText();
 }
 
 void LDAPSocket::onError()
