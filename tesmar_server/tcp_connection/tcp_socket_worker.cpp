@@ -1,5 +1,6 @@
 #include "tcp_socket_worker.h"
 
+#include "impl/idle_socket_buffers.h"
 #include "logging/log_level_gate.h"
 #include "logging/outside_input_log_scope.h"
 #include "messages/connection/handshake_request.h"
@@ -87,6 +88,7 @@ void TcpSocketWorker::start()
     // The socket stops taking bytes from the system while this much waits unread, so that a
     // peer that sends faster than the worker reads is held back by the network.
     m_socket->setReadBufferSize(kReadChunkSize);
+    freeSocketBuffersWhenEmpty(m_socket);
 
     m_pingTimer = new GreenTimer(this);
     connect(m_pingTimer, &GreenTimer::timeout, this, &TcpSocketWorker::onPingTimeout);
