@@ -49,13 +49,14 @@ public:
         if (identity == Identity::AdministratorEcP256 && !writeEcCertificate(storageDir))
             return;
         if (m_server.start(storageDir, m_folder.path() + QStringLiteral("/server.log")))
-            m_clients = std::make_unique<LoginBurst>(m_server.port(), kClients);
+            m_clients =
+                std::make_unique<LoginBurst>(m_server.port(), kClients, m_server.processId());
     }
 
     bool isReady() const { return m_clients != nullptr; }
 
-    // Seconds until every client is done, or a negative value when one failed.
-    double run(LoginBurst::Mode mode) { return m_clients->run(mode).seconds; }
+    // Its seconds are negative when a client failed.
+    LoginBurst::Outcome run(LoginBurst::Mode mode) { return m_clients->run(mode); }
 
 private:
     // A self-signed certificate on a new P-256 key, stored as the administrator's TLS options.
@@ -98,6 +99,10 @@ private:
 LoginBench *theBenches[kIdentityCount] = {};
 std::vector<double> bareTlsRates[kIdentityCount];
 std::vector<double> loginRates[kIdentityCount];
+// Processor milliseconds per login: the server's, its main thread's and the clients'.
+std::vector<double> loginServerCpu[kIdentityCount];
+std::vector<double> loginServerMainThreadCpu[kIdentityCount];
+std::vector<double> loginClientCpu[kIdentityCount];
 
 // The benchmark's argument is the server's identity.
 void runClients(benchmark::State &state, LoginBurst::Mode mode, std::vector<double> *rates)
@@ -111,14 +116,22 @@ void runClients(benchmark::State &state, LoginBurst::Mode mode, std::vector<doub
         return;
     }
     for (auto _ : state) {
-        const double seconds = bench->run(mode);
-        if (seconds < 0) {
+        const LoginBurst::Outcome outcome = bench->run(mode);
+        if (outcome.seconds < 0) {
             state.SkipWithError("a client failed or the time ran out");
             return;
         }
-        state.SetIterationTime(seconds);
-        rates->push_back(kClients / seconds);
-        state.counters["per_second"] = kClients / seconds;
+        state.SetIterationTime(outcome.seconds);
+        rates->push_back(kClients / outcome.seconds);
+        state.counters["per_second"] = kClients / outcome.seconds;
+        state.counters["server_cpu_ms"] = outcome.serverCpuMillisEach;
+        state.counters["server_main_ms"] = outcome.serverMainThreadCpuMillisEach;
+        state.counters["client_cpu_ms"] = outcome.clientCpuMillisEach;
+        if (mode == LoginBurst::Mode::Login) {
+            loginServerCpu[identity].push_back(outcome.serverCpuMillisEach);
+            loginServerMainThreadCpu[identity].push_back(outcome.serverMainThreadCpuMillisEach);
+            loginClientCpu[identity].push_back(outcome.clientCpuMillisEach);
+        }
     }
 }
 
@@ -161,8 +174,12 @@ int main(int argc, char *argv[])
         const double bareTls = bench_support::median(bareTlsRates[identity]);
         const double logins = bench_support::median(loginRates[identity]);
         std::printf("%s, %d clients, medians: %.0f bare TLS handshakes/s, %.0f logins/s "
-                    "(TLS, handshake and login), ratio %.2f\n",
-                    kIdentityNames[identity], kClients, bareTls, logins, logins / bareTls);
+                    "(TLS, handshake and login), ratio %.2f; processor time per login: server "
+                    "%.2f ms (its main thread %.2f ms), clients %.2f ms\n",
+                    kIdentityNames[identity], kClients, bareTls, logins, logins / bareTls,
+                    bench_support::median(loginServerCpu[identity]),
+                    bench_support::median(loginServerMainThreadCpu[identity]),
+                    bench_support::median(loginClientCpu[identity]));
     }
     return result;
 }

@@ -18,14 +18,16 @@
 //   tmpfs figure is what lies beyond it. A sync of the bench's own file in the storage folder is
 //   timed beside it, as a check.
 // - Memory: a fresh server, one connection logged in, then 5,000 more logged in and left idle a
-//   few seconds; the growth of the server's resident memory per connection.
+//   few seconds; the growth of the server's resident memory per connection, and whether it stays
+//   within the goal of 40 kB.
 // - Logins: a fresh server, 1,000 users each logging in over a new TLS connection; then again,
 //   each offering the TLS session ticket it kept from its first connection (TLS 1.3), with the
 //   count of sessions the server resumed. Three times each, medians.
 // - Last line: the relay's deliveries per second against the broadcast deliveries per second of
 //   the bare transport (bench_transport with 100 connections, run as a child process).
 //
-// Its arguments are ignored, so that scripts/bench can pass those of the other benchmarks.
+// With --memory-only it measures the memory alone. Its other arguments are ignored, so that
+// scripts/bench can pass those of the other benchmarks.
 
 #include "bench_accounts.h"
 #include "bench_statistics.h"
@@ -73,6 +75,8 @@ constexpr int kLoadRounds = 3;
 constexpr int kLoneMessages = 200;
 constexpr int kIdleConnections = 5000;
 constexpr int kIdleSeconds = 3;
+// In units of 1,000 bytes.
+constexpr int kGoalKBPerIdleConnection = 40;
 constexpr int kLoginUsers = 1000;
 constexpr int kLoginRounds = 3;
 constexpr int kSyncProbes = 200;
@@ -333,6 +337,10 @@ double residentKiBPerIdleConnection(const QString &storageDir, const QString &lo
 struct LoginFigures {
     std::vector<double> fresh;
     std::vector<double> resumed;
+    // Processor milliseconds per login, fresh and resumed: the server's, its main thread's and
+    // the clients'.
+    std::vector<double> freshCpu[3];
+    std::vector<double> resumedCpu[3];
     int resumedCount = 0;
     int keptTicketCount = 0;
 };
@@ -344,7 +352,7 @@ LoginFigures loginRates(const QString &storageDir, const QString &logPath)
     if (!server.start(storageDir, logPath))
         return figures;
     waitUntilQuiet(server.processId());
-    LoginBurst burst(server.port(), kLoginUsers);
+    LoginBurst burst(server.port(), kLoginUsers, server.processId());
     for (int i = 0; i < kLoginRounds; ++i) {
         const LoginBurst::Outcome first =
             burst.run(LoginBurst::Mode::Login, LoginBurst::TlsSession::NewKeepingTicket);
@@ -357,6 +365,12 @@ LoginFigures loginRates(const QString &storageDir, const QString &logPath)
         }
         figures.fresh.push_back(kLoginUsers / first.seconds);
         figures.resumed.push_back(kLoginUsers / second.seconds);
+        for (const auto &[outcome, cpu] :
+             {std::pair(&first, figures.freshCpu), std::pair(&second, figures.resumedCpu)}) {
+            cpu[0].push_back(outcome->serverCpuMillisEach);
+            cpu[1].push_back(outcome->serverMainThreadCpuMillisEach);
+            cpu[2].push_back(outcome->clientCpuMillisEach);
+        }
         figures.resumedCount = second.resumedCount;
     }
     return figures;
@@ -480,6 +494,34 @@ void printLoginRows(const LoginFigures &logins)
                  .arg(logins.resumedCount)
                  .arg(kLoginUsers)
                  .arg(logins.keptTicketCount));
+    const auto cpuText = [](const std::vector<double> *cpu) {
+        return QStringLiteral("%1 (%2) / %3")
+            .arg(bench_support::median(cpu[0]), 0, 'f', 2)
+            .arg(bench_support::median(cpu[1]), 0, 'f', 2)
+            .arg(bench_support::median(cpu[2]), 0, 'f', 2);
+    };
+    printRow(QStringLiteral("processor ms per login, new TLS connection / resuming: server (its "
+                            "main thread) / client process (medians)"),
+             QStringLiteral("%1; %2").arg(cpuText(logins.freshCpu), cpuText(logins.resumedCpu)));
+}
+
+// The memory row, with the goal; false when it was not measured.
+bool printMemoryRow(const QString &storageDir, const QTemporaryDir &folder)
+{
+    const double perConnection =
+        residentKiBPerIdleConnection(storageDir, folder.filePath(QStringLiteral("memory.log")));
+    if (perConnection < 0)
+        return false;
+    const double kB = perConnection * 1.024;
+    printRow(QStringLiteral("server RSS per idle logged-in connection (%1 connections)")
+                 .arg(kIdleConnections),
+             QStringLiteral("%1 KiB = %2 kB (goal: at most %3 kB: %4)")
+                 .arg(perConnection, 0, 'f', 1)
+                 .arg(kB, 0, 'f', 1)
+                 .arg(kGoalKBPerIdleConnection)
+                 .arg(kB <= kGoalKBPerIdleConnection ? QStringLiteral("met")
+                                                     : QStringLiteral("not met")));
+    return true;
 }
 
 } // namespace
@@ -494,13 +536,19 @@ int main(int argc, char *argv[])
     std::fflush(stdout);
 
     QTemporaryDir diskFolder;
-    QTemporaryDir tmpfsFolder(QStringLiteral("/dev/shm/bench_room_relay-XXXXXX"));
     const QString diskStorage = diskFolder.filePath(QStringLiteral("storage"));
-    const QString tmpfsStorage = tmpfsFolder.filePath(QStringLiteral("storage"));
     if (!diskFolder.isValid() || !writeStorage(diskStorage)) {
         std::fprintf(stderr, "cannot write the storage directory\n");
         return 1;
     }
+    if (application.arguments().contains(QStringLiteral("--memory-only"))) {
+        std::printf("| figure | value |\n|---|---|\n");
+        const bool isMeasured = printMemoryRow(diskStorage, diskFolder);
+        std::printf("load average at the end: %s\n", qPrintable(loadAverage()));
+        return isMeasured ? 0 : 1;
+    }
+    QTemporaryDir tmpfsFolder(QStringLiteral("/dev/shm/bench_room_relay-XXXXXX"));
+    const QString tmpfsStorage = tmpfsFolder.filePath(QStringLiteral("storage"));
     const bool hasTmpfs = tmpfsFolder.isValid() && writeStorage(tmpfsStorage);
     bool ok = true;
     std::printf("| figure | value |\n|---|---|\n");
@@ -522,13 +570,7 @@ int main(int argc, char *argv[])
     else
         ok = false;
 
-    const double perConnection = residentKiBPerIdleConnection(
-        diskStorage, diskFolder.filePath(QStringLiteral("memory.log")));
-    if (perConnection >= 0)
-        printRow(QStringLiteral("server RSS per idle logged-in connection (%1 connections)")
-                     .arg(kIdleConnections),
-                 QStringLiteral("%1 KiB").arg(perConnection, 0, 'f', 1));
-    else
+    if (!printMemoryRow(diskStorage, diskFolder))
         ok = false;
 
     const LoginFigures logins =

@@ -5,8 +5,10 @@
 #include "messages/connection/login_request.h"
 #include "messages/connection/login_response.h"
 #include "native_frames.h"
+#include "process_figures.h"
 #include "values/data_frame.h"
 
+#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QSslConfiguration>
@@ -171,8 +173,9 @@ void LoginClientGroup::startNext()
     m_nextUserIndex += LoginBurst::clientThreadCount;
 }
 
-LoginBurst::LoginBurst(quint16 port, int userCount)
+LoginBurst::LoginBurst(quint16 port, int userCount, qint64 serverProcessId)
     : m_userCount(userCount)
+    , m_serverProcessId(serverProcessId)
     , m_tickets(size_t(userCount))
 {
     for (int i = 0; i < clientThreadCount; ++i) {
@@ -198,6 +201,11 @@ LoginBurst::Outcome LoginBurst::run(Mode mode, TlsSession tlsSession)
     m_counters.done.store(0);
     m_counters.failed.store(0);
     m_counters.resumed.store(0);
+    const qint64 clientProcessId = QCoreApplication::applicationPid();
+    const double clientCpuBefore = cpuMillis(clientProcessId);
+    const double serverCpuBefore = m_serverProcessId != 0 ? cpuMillis(m_serverProcessId) : -1;
+    const double serverMainCpuBefore =
+        m_serverProcessId != 0 ? cpuMillis(m_serverProcessId, m_serverProcessId) : -1;
     QElapsedTimer elapsed;
     elapsed.start();
     for (LoginClientGroup *group : m_groups)
@@ -213,6 +221,15 @@ LoginBurst::Outcome LoginBurst::run(Mode mode, TlsSession tlsSession)
     if (m_counters.failed.load() == 0)
         outcome.seconds = elapsed.nsecsElapsed() / 1e9;
     outcome.resumedCount = m_counters.resumed.load();
+    const auto millisEach = [this](double before, double after) {
+        return before >= 0 && after >= 0 ? (after - before) / m_userCount : -1;
+    };
+    outcome.clientCpuMillisEach = millisEach(clientCpuBefore, cpuMillis(clientProcessId));
+    if (m_serverProcessId != 0) {
+        outcome.serverCpuMillisEach = millisEach(serverCpuBefore, cpuMillis(m_serverProcessId));
+        outcome.serverMainThreadCpuMillisEach =
+            millisEach(serverMainCpuBefore, cpuMillis(m_serverProcessId, m_serverProcessId));
+    }
     return outcome;
 }
 

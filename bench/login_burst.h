@@ -30,6 +30,12 @@ public:
         double seconds = -1;
         // Connections whose TLS session was resumed.
         int resumedCount = 0;
+        // Processor time (user and system) per connection meanwhile, in milliseconds: of the
+        // server program (and of its main thread), when its process id was given, and of this
+        // process, whose client threads share the machine with it. Negative when not known.
+        double serverCpuMillisEach = -1;
+        double serverMainThreadCpuMillisEach = -1;
+        double clientCpuMillisEach = -1;
     };
 
     static constexpr int clientThreadCount = 8;
@@ -38,7 +44,9 @@ public:
     static constexpr int inFlightPerThread = 6;
     static constexpr int timeoutMillis = 120000;
 
-    LoginBurst(quint16 port, int userCount);
+    // serverProcessId, when not 0, is that of the server program, whose processor time is
+    // then measured.
+    LoginBurst(quint16 port, int userCount, qint64 serverProcessId = 0);
     ~LoginBurst();
     LoginBurst(const LoginBurst &) = delete;
     LoginBurst &operator=(const LoginBurst &) = delete;
@@ -57,6 +65,7 @@ public:
 
 private:
     int m_userCount;
+    qint64 m_serverProcessId;
     Counters m_counters;
     // By user; each is written by the thread of its user's connection only.
     std::vector<QByteArray> m_tickets;

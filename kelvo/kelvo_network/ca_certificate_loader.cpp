@@ -1,6 +1,7 @@
 #include "ca_certificate_loader.h"
 
 #include "impl/resources.h"
+#include "logging/log_level_gate.h"
 #include "open_ssl_provider.h"
 #include "util/file_util.h"
 
@@ -20,11 +21,11 @@ void CaCertificateLoader::loadExtraCaCertificates()
     certificates += createCaCertificatesFromSystemBundleFiles();
     const qsizetype removed = removeDuplicates(&certificates);
     if (removed > 0)
-        qDebug() << removed << "duplicated ca-certificates ignored.";
+        KELVO_DEBUG() << removed << "duplicated ca-certificates ignored.";
     configuration.setCaCertificates(certificates);
     QSslConfiguration::setDefaultConfiguration(configuration);
-    qDebug() << QSslConfiguration::defaultConfiguration().caCertificates().size()
-             << "ca-certificates are currently in the default SSL configuration.";
+    KELVO_DEBUG() << QSslConfiguration::defaultConfiguration().caCertificates().size()
+                  << "ca-certificates are currently in the default SSL configuration.";
 }
 
 QList<QSslCertificate> CaCertificateLoader::createCaCertificatesFromApplicationBundle()
@@ -32,7 +33,7 @@ QList<QSslCertificate> CaCertificateLoader::createCaCertificatesFromApplicationB
     const QByteArray bytes = kelvo_network_impl::Resources::instance().caCertificatesBundle();
     const QList<QSslCertificate> certificates = createCaCertificatesFromBytes(bytes);
     if (!certificates.isEmpty())
-        qDebug() << certificates.size() << "created from bundle in app resources.";
+        KELVO_DEBUG() << certificates.size() << "created from bundle in app resources.";
     else
         qCritical() << "No ca-certificates created from bundle in app resources. SSL connections "
                        "may not work properly.";
@@ -48,8 +49,8 @@ QList<QSslCertificate> CaCertificateLoader::createCaCertificatesFromBundleFile(c
     }
     const QList<QSslCertificate> certificates = createCaCertificatesFromBytes(bytes);
     if (!certificates.isEmpty())
-        qDebug() << certificates.size()
-                 << "ca-certificates created from bundle bundle file:" << path;
+        KELVO_DEBUG() << certificates.size()
+                      << "ca-certificates created from bundle bundle file:" << path;
     else
         qCritical() << "No ca-certificates created from bundle file:" << path;
     return certificates;

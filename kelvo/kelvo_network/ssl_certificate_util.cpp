@@ -160,3 +160,22 @@ SslCertificate createSelfSignedSslCertificate(QStringList *errorLines)
 
     return toFrameworkTypes(certificate.get(), key.get(), errorLines);
 }
+
+// The RSA method interface is deprecated, with no replacement for a key that the framework holds.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
+void shareRsaKeyAcrossTlsContexts(const QSslKey &privateKey)
+{
+    if (privateKey.isNull() || privateKey.algorithm() != QSsl::Rsa ||
+        privateKey.type() != QSsl::PrivateKey || privateKey.handle() == nullptr)
+        return;
+    // OpenSSL signs with a key that has a method of its own through that method, on the object
+    // itself, which keeps what it computes. The method is a copy of the library's own, so the
+    // results are the same.
+    static RSA_METHOD *const sharedMethod = RSA_meth_dup(RSA_PKCS1_OpenSSL());
+    RSA *rsa = static_cast<RSA *>(privateKey.handle());
+    // Set once only: from then on other threads may be signing with it.
+    if (sharedMethod != nullptr && RSA_get_method(rsa) == RSA_PKCS1_OpenSSL())
+        RSA_set_method(rsa, sharedMethod);
+}
+#pragma GCC diagnostic pop

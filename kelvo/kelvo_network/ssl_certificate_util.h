@@ -3,6 +3,7 @@
 #include "ssl_certificate.h"
 
 #include <QByteArray>
+#include <QSslKey>
 #include <QStringList>
 
 // Both helpers return a null value on failure; errorLines, when given, then holds
@@ -18,3 +19,9 @@ SslCertificate createSslCertificateFromPem(const QByteArray &certificatePem,
 
 // A new 4096-bit RSA key with a self-signed certificate valid for 1095 days.
 SslCertificate createSelfSignedSslCertificate(QStringList *errorLines = nullptr);
+
+// Lets every TLS context made with an RSA private key sign with the key's own OpenSSL object:
+// the framework wraps the key anew in each connection's context, where OpenSSL would otherwise
+// copy it for each signature and set up its blinding and Montgomery values again, a sixth of a
+// 4096-bit key's handshake. Call it before the key is first used; other keys are left alone.
+void shareRsaKeyAcrossTlsContexts(const QSslKey &privateKey);

@@ -1,5 +1,7 @@
 #include "ssl_socket_logger.h"
 
+#include "logging/log_level_gate.h"
+
 #include <QDebug>
 #include <QSslPreSharedKeyAuthenticator>
 #include <QSslSocket>
@@ -18,16 +20,16 @@ SslSocketLogger::SslSocketLogger(QSslSocket *socket)
 
 void SslSocketLogger::onPeerVerifyError(const QSslError &error)
 {
-    qDebug() << error;
+    KELVO_DEBUG() << error;
 }
 
 void SslSocketLogger::onPreSharedKeyAuthenticationRequired(QSslPreSharedKeyAuthenticator *)
 {
-    qDebug() << "SslSocketLogger::onPreSharedKeyAuthenticationRequired";
+    KELVO_DEBUG() << "SslSocketLogger::onPreSharedKeyAuthenticationRequired";
 }
 
 void SslSocketLogger::onSslErrors(const QList<QSslError> &errors)
 {
     for (const QSslError &error : errors)
-        qDebug() << error;
+        KELVO_DEBUG() << error;
 }

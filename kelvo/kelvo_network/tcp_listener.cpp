@@ -1,5 +1,7 @@
 #include "tcp_listener.h"
 
+#include "logging/log_level_gate.h"
+#include "ssl_certificate_util.h"
 #include "ssl_socket_logger.h"
 
 #include <QDebug>
@@ -38,11 +40,12 @@ TcpListener::TcpListener(const HostPort &hostPort, const QSslCertificate &certif
     , m_sslConfiguration(QSslConfiguration::defaultConfiguration())
 {
     m_sslConfiguration.setLocalCertificate(m_certificate);
+    shareRsaKeyAcrossTlsContexts(m_privateKey);
     m_sslConfiguration.setPrivateKey(m_privateKey);
     // Clients show no certificates, so the server needs no authorities; building each
     // connection's TLS context from the whole default list would take most of its time.
     m_sslConfiguration.setCaCertificates({});
-    qDebug().noquote() << "Starting listening on " + hostPort.toHostPortString() + "...";
+    KELVO_DEBUG().noquote() << "Starting listening on " + hostPort.toHostPortString() + "...";
     const QHostAddress address = listenAddress(hostPort.host());
     setListenBacklogSize(systemMaxListenBacklog());
     // A null address would make the server listen on every interface.
@@ -54,7 +57,7 @@ TcpListener::TcpListener(const HostPort &hostPort, const QSslCertificate &certif
                                      ". Error from QTcpServer: " + error;
         return;
     }
-    qDebug().noquote()
+    KELVO_DEBUG().noquote()
         << "Successfully bound to " +
                HostPort(serverAddress().toString(), serverPort()).toHostPortString() +
                ". Waiting for incoming connections.";

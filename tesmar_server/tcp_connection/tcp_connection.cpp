@@ -1,6 +1,7 @@
 #include "tcp_connection.h"
 
 #include "commit_gate.h"
+#include "logging/log_level_gate.h"
 #include "outgoing_frames.h"
 #include "socket_worker_deliveries.h"
 #include "tcp_socket_worker.h"
@@ -50,14 +51,14 @@ TcpConnection::TcpConnection(QTcpSocket *socket, QObject *parent, CommitGate *co
             worker->start();
         },
         Qt::QueuedConnection);
-    qDebug() << "TcpConnection created";
+    KELVO_DEBUG() << "TcpConnection created";
 }
 
 TcpConnection::~TcpConnection()
 {
     emit isAboutToBeDestroyed(this);
     m_worker->deleteLater();
-    qDebug() << "TcpConnection destroyed";
+    KELVO_DEBUG() << "TcpConnection destroyed";
 }
 
 void TcpConnection::setClientProtocolVersion(int clientProtocolVersion)

@@ -1,5 +1,7 @@
 #include "tcp_socket_worker.h"
 
+#include "impl/idle_socket_buffers.h"
+#include "logging/log_level_gate.h"
 #include "logging/outside_input_log_scope.h"
 #include "messages/connection/handshake_request.h"
 #include "outgoing_frames.h"
@@ -78,6 +80,7 @@ void TcpSocketWorker::start()
     // The socket stops taking bytes from the system while this much waits unread, so that a
     // peer that sends faster than the worker reads is held back by the network.
     m_socket->setReadBufferSize(kReadChunkSize);
+    freeSocketBuffersWhenEmpty(m_socket);
 
     m_pingTimer = new GreenTimer(this);
     connect(m_pingTimer, &GreenTimer::timeout, this, &TcpSocketWorker::onPingTimeout);
@@ -172,6 +175,9 @@ bool TcpSocketWorker::cutFrames()
     if (m_inBuffer.size() > kSignaturePrefixSize && !m_inBuffer.startsWith(DataFrame::signature()))
         m_inBuffer.remove(0, m_inBuffer.size() - kSignaturePrefixSize);
     compact(&m_inBuffer);
+    // Between messages the buffer is usually empty: it then keeps no memory either.
+    if (m_inBuffer.isEmpty())
+        m_inBuffer.clear();
     // More than this without a frame cannot be the start of a valid frame.
     if (m_inBuffer.size() > DataFrame::headerSize + maxFramePayloadSize()) {
         qCritical() << "The input buffer holds" << m_inBuffer.size()
@@ -248,8 +254,9 @@ void TcpSocketWorker::scheduleFlushRetry()
 {
     if (m_isFlushRetryPending)
         return;
-    qDebug() << "Not all data has been sent to the client. Another flushOutBuffer call will be "
-                "made.";
+    KELVO_DEBUG()
+        << "Not all data has been sent to the client. Another flushOutBuffer call will be "
+           "made.";
     m_isFlushRetryPending = true;
     singleShot(flushRetryMillis, [this] {
         m_isFlushRetryPending = false;
@@ -260,7 +267,7 @@ void TcpSocketWorker::scheduleFlushRetry()
 
 void TcpSocketWorker::onPingTimeout()
 {
-    qDebug() << "Ping timeout.";
+    KELVO_DEBUG() << "Ping timeout.";
     abortConnection();
 }
 
@@ -278,7 +285,7 @@ void TcpSocketWorker::onSocketDisconnectedFromHost()
     if (m_isDisconnectionReported)
         return;
     m_isDisconnectionReported = true;
-    qDebug() << "Disconnected From Host.";
+    KELVO_DEBUG() << "Disconnected From Host.";
     emit disconnectedFromHost();
 }
 

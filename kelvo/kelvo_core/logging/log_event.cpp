@@ -3,6 +3,27 @@
 #include <QDateTime>
 #include <QStringList>
 
+#include <limits>
+
+namespace {
+
+// The local time "hh:mm:ss" of a second since the epoch. The conversion reads the time zone
+// anew each time, and the lines of a burst share their second: each thread keeps the last one.
+QString localTimeOfSecond(qint64 second)
+{
+    thread_local qint64 keptSecond = std::numeric_limits<qint64>::min();
+    thread_local QString keptText;
+    if (second != keptSecond) {
+        keptText = QDateTime::fromMSecsSinceEpoch(second * 1000)
+                       .toLocalTime()
+                       .toString(QStringLiteral("hh:mm:ss"));
+        keptSecond = second;
+    }
+    return keptText;
+}
+
+} // namespace
+
 LogEvent LogEvent::fromMessage(QtMsgType type, const QMessageLogContext &context,
                                const QString &message)
 {
@@ -51,11 +72,12 @@ QString LogEvent::source() const
 
 QString LogEvent::formatLine() const
 {
-    QString line = QDateTime::fromMSecsSinceEpoch(m_timestamp)
-                       .toLocalTime()
-                       .toString(QStringLiteral("hh:mm:ss:zzz")) +
-                   QLatin1Char(' ') + m_level.name() + QLatin1Char(' ') + source() +
-                   QLatin1Char(':') + QString::number(m_line) + QLatin1String(" - ") + m_message;
+    const qint64 second = m_timestamp >= 0 ? m_timestamp / 1000 : (m_timestamp - 999) / 1000;
+    const int millis = int(m_timestamp - second * 1000);
+    QString line = localTimeOfSecond(second) + QLatin1Char(':') +
+                   QStringLiteral("%1").arg(millis, 3, 10, QLatin1Char('0')) + QLatin1Char(' ') +
+                   m_level.name() + QLatin1Char(' ') + source() + QLatin1Char(':') +
+                   QString::number(m_line) + QLatin1String(" - ") + m_message;
     line.remove(QLatin1String("[pre]"));
     line.remove(QLatin1String("[/pre]"));
     return line;

@@ -11,6 +11,7 @@
 #include <QtTest>
 
 #include <memory>
+#include <vector>
 
 using test_support::CapturedLogLine;
 using test_support::LogCapture;
@@ -150,6 +151,66 @@ private slots:
         QVERIFY2(pem.hasMatch(), qPrintable(output));
         QVERIFY2(output.contains("New, TLSv1.3"), qPrintable(output));
         QCOMPARE(QSslCertificate(pem.captured().toLatin1(), QSsl::Pem), m_identity.certificate());
+    }
+
+    // The listener signs with the key's own object on every connection; the signatures of both
+    // kinds are still the right ones (a client refuses a handshake whose signature does not
+    // verify), and the key itself is unchanged.
+    void signaturesWithTheSharedRsaKey_data()
+    {
+        QTest::addColumn<QStringList>("clientOptions");
+        QTest::addColumn<QString>("protocol");
+        QTest::addColumn<QString>("signatureType");
+        QTest::newRow("TLS 1.3, PSS") << QStringList{"-tls1_3"} << "TLSv1.3"
+                                      << "RSA-PSS";
+        QTest::newRow("TLS 1.2, PKCS #1")
+            << QStringList{"-tls1_2", "-sigalgs", "RSA+SHA256"} << "TLSv1.2"
+            << "RSA";
+        QTest::newRow("TLS 1.2, PSS")
+            << QStringList{"-tls1_2", "-sigalgs", "rsa_pss_rsae_sha256"} << "TLSv1.2"
+            << "RSA-PSS";
+    }
+
+    void signaturesWithTheSharedRsaKey()
+    {
+        QFETCH(QStringList, clientOptions);
+        QFETCH(QString, protocol);
+        QFETCH(QString, signatureType);
+        const QByteArray keyPem = m_identity.privateKey().toPem();
+        // A second listener over the same key finds it shared already.
+        TcpListener first(HostPort("127.0.0.1", 0), m_identity.certificate(),
+                          m_identity.privateKey());
+        TcpListener listener(HostPort("127.0.0.1", 0), m_identity.certificate(),
+                             m_identity.privateKey());
+        QVERIFY(first.isListening() && listener.isListening());
+        QSignalSpy spy(&listener, &TcpListener::newConnection);
+        // Several clients at once, each in a handshake of its own.
+        std::vector<std::unique_ptr<QProcess>> clients;
+        for (int i = 0; i < 3; ++i) {
+            clients.push_back(std::make_unique<QProcess>());
+            clients.back()->start("openssl",
+                                  QStringList{"s_client", "-connect",
+                                              QString("127.0.0.1:%1").arg(listener.serverPort())} +
+                                      clientOptions);
+            QVERIFY(clients.back()->waitForStarted(30000));
+            clients.back()->write("signed\n");
+        }
+        std::vector<std::unique_ptr<QTcpSocket>> sockets;
+        for (int i = 0; i < 3; ++i) {
+            sockets.push_back(nextSocket(spy));
+            QVERIFY(sockets.back());
+            QCOMPARE(readUntil(sockets.back().get(), 7), QByteArray("signed\n"));
+        }
+        for (const std::unique_ptr<QProcess> &client : clients) {
+            client->closeWriteChannel();
+            if (!client->waitForFinished(30000))
+                client->kill();
+            const QString output = QString::fromLatin1(client->readAllStandardOutput());
+            QVERIFY2(output.contains("New, " + protocol), qPrintable(output));
+            QVERIFY2(output.contains("Peer signature type: " + signatureType + "\n"),
+                     qPrintable(output));
+        }
+        QCOMPARE(m_identity.privateKey().toPem(), keyPem);
     }
 
     void plainTcpWithoutCertificate()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "logging/log_level_gate.h"
+
 #include <QDebug>
 
 namespace engine_impl {
@@ -11,3 +13,6 @@ QDebug logWarning();
 QDebug logDebug();
 
 } // namespace engine_impl
+
+// logDebug() that checks the level first.
+#define ENGINE_LOG_DEBUG() KELVO_IF_LOGGED(ApplicationLogLevel::Debug) engine_impl::logDebug()

@@ -1,6 +1,7 @@
 #include "impl/attachment_file_pool.h"
 
 #include "impl/attachment_file.h"
+#include "logging/log_level_gate.h"
 
 #include <QDebug>
 
@@ -41,7 +42,7 @@ void AttachmentFilePool::onDeleteFromAttachmentFilePoolRequested(AttachmentFile 
     m_attachmentFiles.removeIf(
         [attachmentFile](const auto &entry) { return entry.value() == attachmentFile; });
     attachmentFile->deleteLater();
-    qDebug() << "AttachmentFile-s count:" << m_attachmentFiles.size();
+    KELVO_DEBUG() << "AttachmentFile-s count:" << m_attachmentFiles.size();
 }
 
 } // namespace attachment_file_storage_impl

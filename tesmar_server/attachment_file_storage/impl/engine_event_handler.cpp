@@ -5,6 +5,7 @@
 #include "events/chat_history_cleared_engine_event.h"
 #include "events/room_deleted_engine_event.h"
 #include "events/user_deleted_engine_event.h"
+#include "logging/log_level_gate.h"
 
 #include <QDebug>
 
@@ -23,7 +24,7 @@ void EngineEventHandler::onEngineEvent(const EngineEvent &event)
         for (qint64 attachmentId :
              static_cast<const UserDeletedEngineEvent &>(event).deletedAttachmentIds()) {
             emit attachmentFileObsolete(attachmentId);
-            qDebug() << "Attachment file deleted for attachmentId:" << attachmentId;
+            KELVO_DEBUG() << "Attachment file deleted for attachmentId:" << attachmentId;
         }
         break;
     case EngineEventType::RoomDeleted:

@@ -2,6 +2,7 @@
 
 #include "app/command_line_args.h"
 #include "engine.h"
+#include "logging/log_level_gate.h"
 #include "tesmar_user_name_input_validator.h"
 #include "users/user_engine.h"
 #include "validators/password_input_validator.h"
@@ -102,7 +103,8 @@ bool AccountCommands::createAdministrator(const QString &userName, const QString
     userEngine->createUser(User(userEngine->generateUserId(), userName,
                                 User::calculatePasswordHash(password), UserStatus::Active, true,
                                 UserProperties(), now, now));
-    qInfo().noquote() << QStringLiteral("The administrator account %1 is created.").arg(userName);
+    KELVO_INFO().noquote()
+        << QStringLiteral("The administrator account %1 is created.").arg(userName);
     return true;
 }
 
@@ -121,6 +123,7 @@ bool AccountCommands::setPassword(const QString &userName, const QString &passwo
                                 User::calculatePasswordHash(password), user.status(),
                                 user.isAdmin(), user.properties(), user.createdUtcMillis(),
                                 QDateTime::currentMSecsSinceEpoch()));
-    qInfo().noquote() << QStringLiteral("The password of the account %1 is set.").arg(userName);
+    KELVO_INFO().noquote()
+        << QStringLiteral("The password of the account %1 is set.").arg(userName);
     return true;
 }

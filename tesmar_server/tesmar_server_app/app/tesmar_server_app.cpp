@@ -9,6 +9,7 @@
 #include "http_request_processor.h"
 #include "logging/application_logger.h"
 #include "logging/event_loop_freeze_logger.h"
+#include "logging/log_level_gate.h"
 #include "network_message_processor.h"
 #include "server/tesmar_server.h"
 #include "storage_cache.h"
@@ -138,7 +139,7 @@ bool TesmarServerApp::start()
     m_server->restartTcpUdpListeners();
     if (m_server->listeningHostPort().isNull())
         return false;
-    qInfo().noquote() << "Listening on" << m_server->listeningHostPort().toHostPortString();
+    KELVO_INFO().noquote() << "Listening on" << m_server->listeningHostPort().toHostPortString();
 
     if (m_commandLineArgs.isCloudModeEnabled() && m_commandLineArgs.idleTimeoutSec() != 0) {
         m_idleDetector = new TesmarServerIdleDetector(m_commandLineArgs.idleTimeoutSec(),
@@ -208,8 +209,8 @@ bool TesmarServerApp::runAccountCommands()
 
 void TesmarServerApp::onStopRequested(int signalNumber)
 {
-    qInfo().noquote() << "Stop requested by"
-                      << (signalNumber == SIGTERM ? QStringLiteral("SIGTERM")
-                                                  : QStringLiteral("SIGINT"));
+    KELVO_INFO().noquote() << "Stop requested by"
+                           << (signalNumber == SIGTERM ? QStringLiteral("SIGTERM")
+                                                       : QStringLiteral("SIGINT"));
     quit();
 }

@@ -6,6 +6,7 @@
 #include "enums/text_markup_type.h"
 #include "enums/text_message_priority.h"
 #include "enums/user_property_key.h"
+#include "logging/log_level_gate.h"
 #include "records/attachment_properties.h"
 #include "records/user_picture_properties.h"
 #include "records/user_to_room_relation_properties.h"
@@ -87,14 +88,14 @@ public:
     explicit LogTableCvt(const QString &table)
         : m_table(table)
     {
-        qDebug().noquote().nospace() << "    Converting " << m_table << " table...";
+        KELVO_DEBUG().noquote().nospace() << "    Converting " << m_table << " table...";
         m_timer.start();
     }
 
     void end()
     {
-        qDebug().noquote().nospace() << "    Done converting " << m_table << " table."
-                                     << " (" << m_timer.elapsed() << " ms)";
+        KELVO_DEBUG().noquote().nospace() << "    Done converting " << m_table << " table."
+                                          << " (" << m_timer.elapsed() << " ms)";
     }
 
 private:
@@ -153,14 +154,14 @@ bool V8ToV9DatabaseConvertor::tryToConvertIfNotExists(const QString &storageDirP
 
     const QString temporaryPath = targetPath + QLatin1String(temporarySuffix);
     try {
-        qDebug() << "Start converting database from v8 to v9...";
+        KELVO_DEBUG() << "Start converting database from v8 to v9...";
         QElapsedTimer timer;
         timer.start();
         convert(sourcePath, temporaryPath);
         // Only a complete file takes the name that the store opens.
         if (!QFile::rename(temporaryPath, targetPath))
             raiseFailure(QStringLiteral("Cannot rename file: ") + temporaryPath);
-        qDebug("Done converting database. (%lld ms)", timer.elapsed());
+        KELVO_DEBUG("Done converting database. (%lld ms)", timer.elapsed());
         return true;
     } catch (const QSqlError &error) {
         qCritical() << "Database conversion failed:" << error.text();
@@ -216,7 +217,7 @@ void V8ToV9DatabaseConvertor::convert(const QString &sourcePath, const QString &
 
 void V8ToV9DatabaseConvertor::createTables()
 {
-    qDebug() << "  Creating tables...";
+    KELVO_DEBUG() << "  Creating tables...";
     QElapsedTimer timer;
     timer.start();
     // The version-9 tables as the store creates them; it adds its indexes and the session
@@ -263,12 +264,12 @@ void V8ToV9DatabaseConvertor::createTables()
         QSqlQuery query(*m_targetDatabase);
         execOrRaise(query, QString::fromLatin1(statement));
     }
-    qDebug("  Done creating tables. (%lld ms)", timer.elapsed());
+    KELVO_DEBUG("  Done creating tables. (%lld ms)", timer.elapsed());
 }
 
 void V8ToV9DatabaseConvertor::convertTables()
 {
-    qDebug() << "  Converting tables...";
+    KELVO_DEBUG() << "  Converting tables...";
     QElapsedTimer timer;
     timer.start();
 
@@ -429,7 +430,7 @@ void V8ToV9DatabaseConvertor::convertTables()
                      return true;
                  });
 
-    qDebug("  Done converting tables. (%lld ms)", timer.elapsed());
+    KELVO_DEBUG("  Done converting tables. (%lld ms)", timer.elapsed());
 }
 
 void V8ToV9DatabaseConvertor::convertTable(

@@ -1,5 +1,6 @@
 #include "calls/call_manager.h"
 
+#include "logging/log_level_gate.h"
 #include "messages/calls/call_accepted_event.h"
 #include "messages/calls/call_ended_event.h"
 #include "messages/calls/incoming_call_event.h"
@@ -63,11 +64,11 @@ CallManager::CallManager(ServerContext *server, QObject *parent)
 bool CallManager::startCall(UserSession *callerSession, const QByteArray &callId, qint64 roomId,
                             qint64 calleeUserId)
 {
-    qDebug().noquote() << "Start call request received"
-                       << "\n  callId: " << callIdText(callId)
-                       << "\n  caller: " << callerSession->userId()
-                       << ", session: " << sessionText(callerSession)
-                       << "\n  callee: " << calleeUserId << "\n";
+    KELVO_DEBUG().noquote() << "Start call request received"
+                            << "\n  callId: " << callIdText(callId)
+                            << "\n  caller: " << callerSession->userId()
+                            << ", session: " << sessionText(callerSession)
+                            << "\n  callee: " << calleeUserId << "\n";
     const Call call(callId, QDateTime::currentMSecsSinceEpoch(), roomId,
                     CallParty(callerSession->userId(), callerSession->userSessionId()),
                     calleeUserId);
@@ -84,10 +85,10 @@ bool CallManager::startCall(UserSession *callerSession, const QByteArray &callId
 
 bool CallManager::acceptCall(UserSession *userSession, const QByteArray &callId)
 {
-    qDebug().noquote() << "Accept call request received"
-                       << "\n  callId: " << callIdText(callId)
-                       << "\n  callee: " << userSession->userId()
-                       << ", session: " << sessionText(userSession) << "\n";
+    KELVO_DEBUG().noquote() << "Accept call request received"
+                            << "\n  callId: " << callIdText(callId)
+                            << "\n  callee: " << userSession->userId()
+                            << ", session: " << sessionText(userSession) << "\n";
     Call *call = findCall(callId);
     if (call == nullptr || call->callee().userId() != userSession->userId())
         return false;
@@ -109,14 +110,14 @@ bool CallManager::acceptCall(UserSession *userSession, const QByteArray &callId)
 
 void CallManager::endCall(UserSession *userSession, const QByteArray &callId)
 {
-    qDebug().noquote() << "End call command received"
-                       << "\n  callId: " << callIdText(callId)
-                       << "\n  userId: " << userSession->userId()
-                       << ", session: " << sessionText(userSession) << "\n";
+    KELVO_DEBUG().noquote() << "End call command received"
+                            << "\n  callId: " << callIdText(callId)
+                            << "\n  userId: " << userSession->userId()
+                            << ", session: " << sessionText(userSession) << "\n";
     Call *call = findCall(callId);
     if (call == nullptr) {
-        qDebug().noquote() << "Call not found"
-                           << "\n  callId: " << callIdText(callId) << "\n";
+        KELVO_DEBUG().noquote() << "Call not found"
+                                << "\n  callId: " << callIdText(callId) << "\n";
         return;
     }
     const qint64 userId = userSession->userId();
@@ -161,12 +162,12 @@ bool CallManager::sendIncomingCallEvent(const Call &call, UserSession *calleeSes
         return sendIncomingCallPushNotification(call, calleeSession);
     connection->sendToClient(client_server_protocol::IncomingCallEvent(call.callId(), call.roomId(),
                                                                        call.caller().userId()));
-    qDebug().noquote() << "Incoming call event sent"
-                       << "\n  callId: " << callIdText(call.callId())
-                       << "\n  caller: " << call.caller().userId()
-                       << ", session: " << sessionText(call.caller().userSessionId())
-                       << "\n  callee: " << call.callee().userId()
-                       << ", session: " << sessionText(calleeSession) << "\n";
+    KELVO_DEBUG().noquote() << "Incoming call event sent"
+                            << "\n  callId: " << callIdText(call.callId())
+                            << "\n  caller: " << call.caller().userId()
+                            << ", session: " << sessionText(call.caller().userSessionId())
+                            << "\n  callee: " << call.callee().userId()
+                            << ", session: " << sessionText(calleeSession) << "\n";
     return true;
 }
 
@@ -190,11 +191,11 @@ bool CallManager::sendCallAcceptedEvent(const Call &call)
     if (connection == nullptr)
         return false;
     connection->sendToClient(client_server_protocol::CallAcceptedEvent(call.callId()));
-    qDebug().noquote() << "Call accepted event sent"
-                       << "\n  callId: " << callIdText(call.callId())
-                       << "\n  caller: " << call.caller().userId()
-                       << ", session: " << sessionText(call.caller().userSessionId())
-                       << "\n  callee: " << call.callee().userId() << "\n";
+    KELVO_DEBUG().noquote() << "Call accepted event sent"
+                            << "\n  callId: " << callIdText(call.callId())
+                            << "\n  caller: " << call.caller().userId()
+                            << ", session: " << sessionText(call.caller().userSessionId())
+                            << "\n  callee: " << call.callee().userId() << "\n";
     return true;
 }
 
@@ -210,9 +211,10 @@ void CallManager::sendCallEndedEvent(const QByteArray &userSessionId, const QByt
         return;
     }
     connection->sendToClient(client_server_protocol::CallEndedEvent(callId, reason));
-    qDebug().noquote() << "Call ended event sent"
-                       << "\n  callId:  " << callIdText(callId) << "\n  reason:  " << reason.name()
-                       << "\n  session: " << sessionText(userSessionId) << "\n";
+    KELVO_DEBUG().noquote() << "Call ended event sent"
+                            << "\n  callId:  " << callIdText(callId)
+                            << "\n  reason:  " << reason.name()
+                            << "\n  session: " << sessionText(userSessionId) << "\n";
 }
 
 void CallManager::endRingingCall(Call &call, UserSession *endingSession)
@@ -272,8 +274,8 @@ void CallManager::removeAbandonedCalls()
             pool->userSessionById(call.caller().userSessionId()) != nullptr ||
             pool->userSessionById(call.callee().userSessionId()) != nullptr)
             return false;
-        qDebug().noquote() << "Accepted call dropped, both its sessions are gone"
-                           << "\n  callId: " << callIdText(call.callId()) << "\n";
+        KELVO_DEBUG().noquote() << "Accepted call dropped, both its sessions are gone"
+                                << "\n  callId: " << callIdText(call.callId()) << "\n";
         return true;
     });
 }

@@ -2,6 +2,7 @@
 
 #include "client/ldap_client.h"
 #include "engine.h"
+#include "logging/log_level_gate.h"
 #include "server_properties/server_property_engine.h"
 
 #include <QDebug>
@@ -31,14 +32,14 @@ void DirectoryServerSession::onClientStateChanged()
     switch (m_client->state()) {
     case LdapClientState::Disconnected:
     case LdapClientState::SocketError:
-        qDebug() << "Directory Server communication failure, DN: " << m_dn;
+        KELVO_DEBUG() << "Directory Server communication failure, DN: " << m_dn;
         break;
     case LdapClientState::Connected:
-        qDebug() << "Directory Server binding, DN: " << m_dn;
+        KELVO_DEBUG() << "Directory Server binding, DN: " << m_dn;
         m_client->bind(m_dn, m_password);
         break;
     case LdapClientState::Bound:
-        qDebug() << "Directory Server binding success, DN: " << m_dn;
+        KELVO_DEBUG() << "Directory Server binding success, DN: " << m_dn;
         break;
     case LdapClientState::BindFailed:
         qWarning() << "Directory Server binding failure, DN: " << m_dn;

@@ -6,6 +6,7 @@
 #include "directory/directory_server_user_synchronizer_util.h"
 #include "engine.h"
 #include "events/server_property_changed_engine_event.h"
+#include "logging/log_level_gate.h"
 #include "server_properties/server_property_engine.h"
 #include "timers/green_timer.h"
 #include "users/user_engine.h"
@@ -143,14 +144,14 @@ void DirectoryServerSynchronizer::onDirectoryServerUsersSearchResultsStateChange
     if (!m_session.isNull() && m_session->client() == results->client())
         dropSession();
     if (results->state() != LdapRequestState::Done) {
-        qDebug() << "Directory Server search failure";
+        KELVO_DEBUG() << "Directory Server search failure";
         return;
     }
     // A search the directory cut short (time or size limit, missing base) is no complete list
     // of its users.
     const LdapResult result = results->result();
     if (result.isNull() || result.code() != LdapResultCode::Success) {
-        qDebug().noquote() << "Directory Server search failure, result:" << result.toString();
+        KELVO_DEBUG().noquote() << "Directory Server search failure, result:" << result.toString();
         return;
     }
     synchronizeUsers(results->entries());
@@ -195,8 +196,8 @@ void DirectoryServerSynchronizer::synchronizeUsers(const QList<LdapSearchResultE
         if (!user.properties().isUserFromDirectoryServer() ||
             attributesByUserName.contains(user.userName()))
             continue;
-        qInfo() << "Suspending User due to not being in Directory Server, userName: "
-                << user.userName();
+        KELVO_INFO() << "Suspending User due to not being in Directory Server, userName: "
+                     << user.userName();
         UserProperties properties = user.properties();
         properties.setIsUserFromDirectoryServer(false);
         users->updateUser(User(user.userId(), user.userName(), user.passwordHash(),

@@ -1,6 +1,7 @@
 #include "directory/directory_server_user_synchronizer_util.h"
 
 #include "engine.h"
+#include "logging/log_level_gate.h"
 #include "server_properties/server_property_engine.h"
 #include "users/user_engine.h"
 #include "users/user_picture_engine.h"
@@ -150,7 +151,7 @@ void DirectoryServerUserSynchronizerUtil::createOrUpdateUser()
     const User stored = users->userByName(m_userName);
     const qint64 now = QDateTime::currentMSecsSinceEpoch();
     if (stored.isNull()) {
-        qInfo() << "Creating User from Directory Server, userName: " << m_userName;
+        KELVO_INFO() << "Creating User from Directory Server, userName: " << m_userName;
         UserProperties properties = propertiesFrom(UserProperties());
         properties.setIsUserFromDirectoryServer(true);
         users->createUser(User(users->generateUserId(), m_userName, m_passwordHash,

@@ -1,5 +1,6 @@
 #include "health/tesmar_server_idle_detector.h"
 
+#include "logging/log_level_gate.h"
 #include "tcp_connection.h"
 #include "tcp_connection_pool.h"
 #include "timers/green_timer.h"
@@ -29,16 +30,16 @@ void TesmarServerIdleDetector::checkConnections()
     if (m_tcpConnectionPool->connectionCount() > 0) {
         if (m_idleTimer->isActive()) {
             m_idleTimer->stop();
-            qDebug() << "Idle timeout canceled by incoming connection.";
+            KELVO_DEBUG() << "Idle timeout canceled by incoming connection.";
         }
     } else if (!m_idleTimer->isActive()) {
         m_idleTimer->start();
-        qDebug() << "Idle timeout is set to" << m_idleTimer->interval() / 1000 << "seconds.";
+        KELVO_DEBUG() << "Idle timeout is set to" << m_idleTimer->interval() / 1000 << "seconds.";
     }
 }
 
 void TesmarServerIdleDetector::onIdleTimeout()
 {
-    qInfo() << "Quit by idle timeout";
+    KELVO_INFO() << "Quit by idle timeout";
     QCoreApplication::quit();
 }

@@ -28,6 +28,26 @@ TlsHandshakeRelay::~TlsHandshakeRelay()
     m_link->waiters.clear();
 }
 
+QThread *TlsHandshakeRelay::leastBusyThread()
+{
+    // A handshake's signature takes a thread for milliseconds: a thread chosen at random would
+    // often have one under way while another thread has none. Among the least busy, the one
+    // after the last choice.
+    const QList<TcpSocketWorkerThread *> threads = TcpSocketWorkerThread::threads();
+    qsizetype chosen = -1;
+    int chosenCount = 0;
+    for (qsizetype step = 1; step <= threads.size(); ++step) {
+        const qsizetype index = (m_lastThreadIndex + step) % threads.size();
+        const int count = m_link->waiterCounts.value(threads.at(index));
+        if (chosen < 0 || count < chosenCount) {
+            chosen = index;
+            chosenCount = count;
+        }
+    }
+    m_lastThreadIndex = chosen;
+    return threads.at(chosen);
+}
+
 void TlsHandshakeRelay::relay(QTcpSocket *socket)
 {
     auto *sslSocket = qobject_cast<QSslSocket *>(socket);
@@ -36,11 +56,12 @@ void TlsHandshakeRelay::relay(QTcpSocket *socket)
         emit socketEncrypted(socket);
         return;
     }
-    auto *waiter = new TlsHandshakeWaiter(sslSocket, m_link, handshakeTimeoutMillis);
-    waiter->moveToThread(TcpSocketWorkerThread::randomThread());
+    TlsHandshakeWaiter *waiter;
     {
         QMutexLocker locker(&m_link->mutex);
-        m_link->waiters.insert(waiter);
+        QThread *thread = leastBusyThread();
+        waiter = new TlsHandshakeWaiter(sslSocket, thread, m_link, handshakeTimeoutMillis);
+        waiter->moveToThread(thread);
     }
     QMetaObject::invokeMethod(waiter, &TlsHandshakeWaiter::start, Qt::QueuedConnection);
 }

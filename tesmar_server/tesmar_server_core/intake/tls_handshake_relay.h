@@ -5,16 +5,18 @@
 #include <memory>
 
 class QTcpSocket;
+class QThread;
 
 namespace tesmar_server_core_impl {
 struct TlsHandshakeRelayLink;
 }
 
 // Runs the server side of the TLS handshake of accepted sockets on the socket worker threads,
-// so that neither building the TLS context nor the key exchange holds up the main thread
-// (a socket not yet in server encryption has it started there), and hands every socket back to
-// the relay's thread once it is encrypted. A socket whose handshake fails, whose peer leaves,
-// or that is not encrypted within handshakeTimeoutMillis is closed on its worker thread.
+// each on the thread with the fewest handshakes under way, so that neither building the TLS
+// context nor the key exchange holds up the main thread (a socket not yet in server encryption
+// has it started there), and hands every socket back to the relay's thread once it is
+// encrypted. A socket whose handshake fails, whose peer leaves, or that is not encrypted within
+// handshakeTimeoutMillis is closed on its worker thread.
 class TlsHandshakeRelay : public QObject
 {
     Q_OBJECT
@@ -35,5 +37,9 @@ signals:
     void socketEncrypted(QTcpSocket *socket);
 
 private:
+    // The socket worker thread with the fewest handshakes under way; the link's mutex is held.
+    QThread *leastBusyThread();
+
     std::shared_ptr<tesmar_server_core_impl::TlsHandshakeRelayLink> m_link;
+    qsizetype m_lastThreadIndex = 0;
 };

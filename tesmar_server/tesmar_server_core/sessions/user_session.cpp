@@ -2,6 +2,7 @@
 
 #include "aes_crypt.h"
 #include "engine.h"
+#include "logging/log_level_gate.h"
 #include "remote_control/remote_control_access_keeper.h"
 #include "server_context.h"
 #include "sessions/user_session_expirer.h"
@@ -59,7 +60,7 @@ UserSession::UserSession(qint64 userId, const QByteArray &userSessionId,
     connect(m_udpCryptKeyRenewalTimer, &GreenTimer::timeout, this, &UserSession::renewUdpCryptKey);
     // The first key is announced like every later one, after the pool has announced the session.
     QTimer::singleShot(0, this, &UserSession::renewUdpCryptKey);
-    qDebug().nospace() << "UserSession created (userId: " << m_userId << ")";
+    KELVO_DEBUG().nospace() << "UserSession created (userId: " << m_userId << ")";
 }
 
 UserSession::~UserSession()
@@ -71,8 +72,8 @@ UserSession::~UserSession()
         m_server->tcpConnectionPool()->tcpConnectionsByUserSessionId(m_userSessionId);
     qDeleteAll(connections);
     const User user = m_server->engine()->userEngine()->userById(m_userId);
-    qDebug() << "UserSession destroyed for user" << user.userName()
-             << qPrintable(QLatin1Char('(') + m_clientType.name() + QLatin1Char(')'));
+    KELVO_DEBUG() << "UserSession destroyed for user" << user.userName()
+                  << qPrintable(QLatin1Char('(') + m_clientType.name() + QLatin1Char(')'));
 }
 
 const QString &UserSession::pushTokenForCalls() const
@@ -142,9 +143,9 @@ void UserSession::onLastTcpConnectionForThisSessionIsAboutToBeDestroyed()
         m_pingTimeHistory = PingTimeHistory();
         return;
     }
-    qDebug().noquote() << "The" << m_clientType.name()
-                       << "client UserSession will be deleted because the last TcpConnection "
-                          "with the client was destroyed.";
+    KELVO_DEBUG().noquote() << "The" << m_clientType.name()
+                            << "client UserSession will be deleted because the last TcpConnection "
+                               "with the client was destroyed.";
     deleteLater();
 }
 

@@ -1,5 +1,6 @@
 #include "sessions/user_session_expirer.h"
 
+#include "logging/log_level_gate.h"
 #include "server_context.h"
 #include "timers/green_timer.h"
 
@@ -56,7 +57,8 @@ void UserSessionExpirer::touch()
 
 void UserSessionExpirer::onExpireTimeout()
 {
-    qDebug().noquote() << "The" << m_clientType.name()
-                       << "client UserSession will be deleted because it has expired by timeout.";
+    KELVO_DEBUG().noquote()
+        << "The" << m_clientType.name()
+        << "client UserSession will be deleted because it has expired by timeout.";
     m_session->deleteLater();
 }

@@ -1,6 +1,7 @@
 #include "sessions/user_session_preserver.h"
 
 #include "engine.h"
+#include "logging/log_level_gate.h"
 #include "server_context.h"
 #include "sessions/user_session.h"
 #include "sessions/user_session_expirer.h"
@@ -83,6 +84,11 @@ void UserSessionPreserver::saveUserSessionSnapshot(UserSession *session)
 
 void UserSessionPreserver::deleteUserSessionSnapshot(UserSession *session)
 {
+    // Sessions of other clients are never stored, and a call to the store would open a
+    // transaction for nothing.
+    const ClientType clientType = session->clientType();
+    if (!clientType.isMobile() && clientType != ClientType::Web)
+        return;
     m_server->engine()->userSessionSnapshotEngine()->deleteUserSessionSnapshot(
         session->userSessionId());
 }
@@ -121,5 +127,5 @@ void UserSessionPreserver::restoreUserSessionsFromSnapshots()
         ++restoredCount;
     }
     if (restoredCount > 0)
-        qDebug() << restoredCount << "UserSession-s restored from UserSessionSnapshot-s.";
+        KELVO_DEBUG() << restoredCount << "UserSession-s restored from UserSessionSnapshot-s.";
 }

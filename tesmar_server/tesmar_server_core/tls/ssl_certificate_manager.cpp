@@ -1,6 +1,7 @@
 #include "tls/ssl_certificate_manager.h"
 
 #include "engine.h"
+#include "logging/log_level_gate.h"
 #include "options/self_signed_ssl_certificate_options.h"
 #include "options/server_ssl_options.h"
 #include "server_properties/server_property_engine.h"
@@ -35,7 +36,7 @@ void SslCertificateManager::refreshSslCertificate()
         if (candidate.isNull())
             qCritical() << "Cannot create SSL certificate from ServerSslOptions";
         else
-            qDebug() << "SSL certificate loaded successfully from ServerSslOptions";
+            KELVO_DEBUG() << "SSL certificate loaded successfully from ServerSslOptions";
     }
     if (candidate.isNull())
         candidate = getOrCreateSelfSignedSslCertificate();
@@ -51,7 +52,7 @@ SslCertificate SslCertificateManager::getOrCreateSelfSignedSslCertificate()
         m_engine->serverPropertyEngine()->selfSignedSslCertificateOptions();
     if (stored.isNull())
         return recreateSelfSignedSslCertificate();
-    qDebug() << "Reading the saved self-signed SSL certificate from local storage...";
+    KELVO_DEBUG() << "Reading the saved self-signed SSL certificate from local storage...";
     const QList<QSslCertificate> certificates =
         QSslCertificate::fromData(stored.caCertificateInPem(), QSsl::Pem);
     const QSslKey privateKey(stored.privateKeyInPem(), QSsl::Rsa, QSsl::Pem, QSsl::PrivateKey);
@@ -59,13 +60,13 @@ SslCertificate SslCertificateManager::getOrCreateSelfSignedSslCertificate()
         qCritical() << "Invalid self-signed SSL certificate from local storage. Creating new one.";
         return recreateSelfSignedSslCertificate();
     }
-    qDebug() << "The saved self-signed SSL certificate successfully read from local storage.";
+    KELVO_DEBUG() << "The saved self-signed SSL certificate successfully read from local storage.";
     return SslCertificate(certificates.first(), privateKey);
 }
 
 SslCertificate SslCertificateManager::recreateSelfSignedSslCertificate()
 {
-    qDebug() << "Creating a new self-signed SSL certificate...";
+    KELVO_DEBUG() << "Creating a new self-signed SSL certificate...";
     QStringList errors;
     const SslCertificate candidate = createSelfSignedSslCertificate(&errors);
     if (candidate.isNull()) {
@@ -76,6 +77,6 @@ SslCertificate SslCertificateManager::recreateSelfSignedSslCertificate()
     m_engine->serverPropertyEngine()->setSelfSignedSslCertificateOptions(
         SelfSignedSslCertificateOptions(candidate.certificate().toPem(),
                                         candidate.privateKey().toPem()));
-    qDebug() << "A new self-signed SSL certificate created successfully.";
+    KELVO_DEBUG() << "A new self-signed SSL certificate created successfully.";
     return candidate;
 }

@@ -1,5 +1,7 @@
 #include "file_hashing/impl/file_hash_calculator_task.h"
 
+#include "logging/log_level_gate.h"
+
 #include <QDateTime>
 #include <QDebug>
 #include <QFile>
@@ -22,7 +24,7 @@ FileHashCalculatorTask::FileHashCalculatorTask(QCryptographicHash::Algorithm alg
 
 FileHashCalculatorTask::~FileHashCalculatorTask()
 {
-    qDebug() << "Deleted";
+    KELVO_DEBUG() << "Deleted";
 }
 
 void FileHashCalculatorTask::onService()
@@ -95,7 +97,7 @@ void FileHashCalculatorTask::onService()
     if (m_currentPos == m_endPos) {
         emit progress(m_currentPos, m_fileSize);
         finish(FileHashCalculatorError::NoError);
-        qDebug() << m_hash.result().toHex();
+        KELVO_DEBUG() << m_hash.result().toHex();
         return;
     }
     const qint64 now = QDateTime::currentMSecsSinceEpoch();

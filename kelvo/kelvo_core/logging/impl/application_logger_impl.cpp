@@ -1,4 +1,5 @@
 #include "logging/impl/application_logger_impl.h"
+#include "logging/log_level_gate.h"
 #include "logging/outside_input_log_scope.h"
 
 #include <QCoreApplication>
@@ -145,6 +146,7 @@ void ApplicationLoggerImpl::setSettings(const ApplicationLoggerSettings &setting
         return;
     m_settings = settings;
     m_filters = parseFilters(settings.filters());
+    LogLevelGate::setMaxLevel(settings.maxLevel());
     QMessageLogger().info() << "Logs write to a log files are: "
                             << (settings.fileOutput() ? "ENABLED" : "DISABLED");
     if (settings.fileOutput())

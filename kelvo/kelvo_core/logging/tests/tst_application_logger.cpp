@@ -1,5 +1,6 @@
 #include "logging/application_logger.h"
 #include "logging/impl/application_logger_impl.h"
+#include "logging/log_level_gate.h"
 
 #include <QLoggingCategory>
 #include <QRegularExpression>
@@ -257,6 +258,27 @@ private slots:
         QVERIFY(LogEvent().isNull());
     }
 
+    // Lines written in a burst share their second; every line still has its own time.
+    void timeOfEveryLine()
+    {
+        QElapsedTimer elapsed;
+        elapsed.start();
+        int secondsSeen = 0;
+        qint64 lastSecond = -1;
+        while (secondsSeen < 2 && elapsed.elapsed() < 5000) {
+            const LogEvent event =
+                LogEvent::fromMessage(QtInfoMsg, context("void f()", 1), QStringLiteral("x"));
+            const QString time =
+                QDateTime::fromMSecsSinceEpoch(event.timestamp()).toString("hh:mm:ss:zzz");
+            QCOMPARE(event.formattedLine(), (time + " Info f:1 - x").toUtf8());
+            if (event.timestamp() / 1000 != lastSecond) {
+                lastSecond = event.timestamp() / 1000;
+                ++secondsSeen;
+            }
+        }
+        QCOMPARE(secondsSeen, 2);
+    }
+
     void levelsPassAndReachObservers()
     {
         m_logger->setSettings(settingsWith(ApplicationLogLevel::Warning, newLogsDir()));
@@ -274,6 +296,51 @@ private slots:
         const QString logFile = m_logger->logFiles().last().absoluteFilePath();
         QVERIFY(readAll(logFile).endsWith(event.formattedLine() + "\r\n"));
         QVERIFY(!readAll(logFile).contains("info-dropped"));
+    }
+
+    // The level is checked before a line is formatted: below it, what the line streams is never
+    // evaluated; a line that passes is the one qDebug() or qInfo() prints.
+    void levelComesBeforeFormatting_data()
+    {
+        QTest::addColumn<int>("maxLevel");
+        QTest::addColumn<bool>("debugPrinted");
+        QTest::addColumn<bool>("infoPrinted");
+        QTest::newRow("debug") << int(ApplicationLogLevel::Debug) << true << true;
+        QTest::newRow("info") << int(ApplicationLogLevel::Info) << false << true;
+        QTest::newRow("warning") << int(ApplicationLogLevel::Warning) << false << false;
+    }
+
+    void levelComesBeforeFormatting()
+    {
+        QFETCH(int, maxLevel);
+        QFETCH(bool, debugPrinted);
+        QFETCH(bool, infoPrinted);
+        m_logger->setSettings(settingsWith(maxLevel, newLogsDir(), 10, false));
+        int formatted = 0;
+        const auto text = [&formatted](const char *value) {
+            ++formatted;
+            return value;
+        };
+        QSignalSpy spy(m_logger, &ApplicationLogger::logEvent);
+        KELVO_DEBUG().noquote() << text("debug") << 1;
+        qDebug().noquote() << "debug" << 1;
+        QCOMPARE(formatted, debugPrinted ? 1 : 0);
+        KELVO_INFO() << text("info");
+        qInfo() << "info";
+        QCOMPARE(formatted, (debugPrinted ? 1 : 0) + (infoPrinted ? 1 : 0));
+        KELVO_DEBUG("%s %d", "format", 2);
+        qDebug("%s %d", "format", 2);
+
+        QCOMPARE(spy.size(), 2 * ((debugPrinted ? 2 : 0) + (infoPrinted ? 1 : 0)));
+        for (qsizetype i = 0; i < spy.size(); i += 2) {
+            const LogEvent gated = spy[i][0].value<LogEvent>();
+            const LogEvent plain = spy[i + 1][0].value<LogEvent>();
+            QCOMPARE(gated.level(), plain.level());
+            QCOMPARE(gated.category(), plain.category());
+            QCOMPARE(gated.file(), plain.file());
+            QCOMPARE(gated.function(), plain.function());
+            QCOMPARE(gated.message(), plain.message());
+        }
     }
 
     void consoleSplitsLevels()

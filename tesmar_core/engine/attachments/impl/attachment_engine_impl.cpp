@@ -91,7 +91,7 @@ void AttachmentEngineImpl::setAttachmentState(qint64 attachmentId,
     if (stored.isNull())
         return;
     if (stored.attachmentState() == attachmentState) {
-        logDebug() << "Nothing to do";
+        ENGINE_LOG_DEBUG() << "Nothing to do";
         return;
     }
     updateAttachment(

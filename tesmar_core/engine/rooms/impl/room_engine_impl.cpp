@@ -101,7 +101,7 @@ void RoomEngineImpl::deleteRoom(qint64 roomId)
         logCritical() << roomNotFoundErrorText(roomId);
         return;
     }
-    logDebug() << "Start deleting the room:" << room.toString();
+    ENGINE_LOG_DEBUG() << "Start deleting the room:" << room.toString();
     const FlatSet<qint64> usersToNotify = memberIds(roomId);
     AttachmentDao *attachments = m_storageCache->attachmentDao();
     const FlatSet<qint64> deletedAttachmentIds =
@@ -115,7 +115,7 @@ void RoomEngineImpl::deleteRoom(qint64 roomId)
         logCritical() << "Cannot delete room:" << room.toString();
         return;
     }
-    logDebug() << "Room deleted successfully:" << room.toString();
+    ENGINE_LOG_DEBUG() << "Room deleted successfully:" << room.toString();
     emit engineEvent(RoomDeletedEngineEvent(roomId, deletedAttachmentIds, usersToNotify));
 }
 
@@ -126,7 +126,7 @@ void RoomEngineImpl::clearChatHistory(qint64 roomId, const TimeRange &timeRange)
         logCritical() << roomNotFoundErrorText(roomId);
         return;
     }
-    logDebug() << "Start clearing chat history in:" << room.toString();
+    ENGINE_LOG_DEBUG() << "Start clearing chat history in:" << room.toString();
     TextMessageDao *textMessages = m_storageCache->textMessageDao();
     const EntityIdRange idRange =
         textMessages->topLevelTextMessageIdRangeByRoomIdAndCreatedTimeRange(roomId, timeRange);

@@ -30,7 +30,7 @@ qint64 TextMessageEngineImpl::nextTextMessageId()
 void TextMessageEngineImpl::createTextMessage(const TextMessage &textMessage)
 {
     if (!doCreateTextMessage(textMessage)) {
-        logDebug() << "doCreateTextMessage failed";
+        ENGINE_LOG_DEBUG() << "doCreateTextMessage failed";
         return;
     }
     emit engineEvent(TextMessagesCreatedEngineEvent(TextMessageSet(textMessage), true));

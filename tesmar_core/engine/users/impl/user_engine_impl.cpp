@@ -73,7 +73,7 @@ void UserEngineImpl::deleteUser(qint64 userId)
         logCritical() << userNotFoundErrorText(userId);
         return;
     }
-    logDebug() << "Starting to delete a user:" << user.toString();
+    ENGINE_LOG_DEBUG() << "Starting to delete a user:" << user.toString();
     const FlatSet<qint64> usersToNotify = userIdsToNotifyAboutUser(userId);
     AttachmentDao *attachments = m_storageCache->attachmentDao();
     const FlatSet<qint64> deletedAttachmentIds = attachments->attachmentIdsByUserId(userId);
@@ -98,7 +98,7 @@ void UserEngineImpl::deleteUser(qint64 userId)
         logCritical() << "Cannot delete user:" << user.toString();
         return;
     }
-    logDebug() << "User deleted successfully:" << user.toString();
+    ENGINE_LOG_DEBUG() << "User deleted successfully:" << user.toString();
     emit engineEvent(UserDeletedEngineEvent(userId, deletedAttachmentIds, usersToNotify));
 }
 

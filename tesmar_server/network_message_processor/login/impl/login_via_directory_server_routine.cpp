@@ -6,6 +6,7 @@
 #include "directory/directory_server_user_synchronizer_util.h"
 #include "engine.h"
 #include "events/server_property_changed_engine_event.h"
+#include "logging/log_level_gate.h"
 #include "login/impl/login_via_local_database_routine.h"
 #include "login/impl/thread_pool_call.h"
 #include "records/user.h"
@@ -94,8 +95,8 @@ void LoginViaDirectoryServerRoutine::onDirectoryServerAdminSessionStateChanged()
                 options.attrNameForUserAuth(), ldapStringFromQString(m_request.userName()))),
             DirectoryServerUserSynchronizerUtil::attributesToRequest(m_context->engine())));
         if (results == nullptr) {
-            qDebug().noquote() << "Directory Server search failure, search query: "
-                               << searchQuery();
+            KELVO_DEBUG().noquote()
+                << "Directory Server search failure, search query: " << searchQuery();
             finishWithStatus(LoginResponseStatus::DirectoryServerUserSearchError);
             break;
         }
@@ -123,18 +124,19 @@ void LoginViaDirectoryServerRoutine::onDirectoryServerUserSearchResultsStateChan
     }
     // A search the directory cut short (time limit, missing base) says nothing about the name.
     if (!isComplete) {
-        qDebug().noquote() << "Directory Server search failure, search query: " << searchQuery();
+        KELVO_DEBUG().noquote() << "Directory Server search failure, search query: "
+                                << searchQuery();
         finishWithStatus(LoginResponseStatus::DirectoryServerUserSearchError);
         return;
     }
     if (entries.isEmpty()) {
-        qDebug().noquote() << "Directory Server search empty, search query: " << searchQuery();
+        KELVO_DEBUG().noquote() << "Directory Server search empty, search query: " << searchQuery();
         finishWithStatus(LoginResponseStatus::NoSuchUserError);
         return;
     }
     if (entries.size() > 1) {
-        qDebug().noquote() << "Directory Server search found duplicates, search query: "
-                           << searchQuery();
+        KELVO_DEBUG().noquote() << "Directory Server search found duplicates, search query: "
+                                << searchQuery();
         finishWithStatus(LoginResponseStatus::DirectoryServerDuplicateUsersError);
         return;
     }

@@ -1,5 +1,6 @@
 #include "login/impl/login_via_local_database_routine.h"
 
+#include "logging/log_level_gate.h"
 #include "login/impl/thread_pool_call.h"
 
 #include "engine.h"
@@ -92,7 +93,7 @@ UserSession *LoginViaLocalDatabaseRoutine::findOrCreateUserSession(qint64 userId
         for (UserSession *session : pool->userSessionsByUserId(userId)) {
             if (session->clientType() == m_request.clientType() &&
                 session->clientDeviceToken() == m_request.clientDeviceToken()) {
-                qDebug().noquote()
+                KELVO_DEBUG().noquote()
                     << "UserSession found for" << m_request.clientType().name() << "mobile device";
                 return session;
             }

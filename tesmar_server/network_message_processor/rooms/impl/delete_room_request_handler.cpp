@@ -2,6 +2,7 @@
 
 #include "engine.h"
 #include "engine_error_texts.h"
+#include "logging/log_level_gate.h"
 #include "messages/rooms/delete_room_response.h"
 #include "records/room.h"
 #include "records/user.h"
@@ -29,9 +30,9 @@ std::unique_ptr<Response> DeleteRoomRequestHandler::handle()
                                                     ResponseError(roomNotFoundErrorText(roomId)));
     }
     engine->roomEngine()->deleteRoom(roomId);
-    qDebug().noquote() << QStringLiteral("Room Deleted, room ID: '%1', user '%2'")
-                              .arg(roomId)
-                              .arg(engine->userEngine()->userById(userId()).userName());
+    KELVO_DEBUG().noquote() << QStringLiteral("Room Deleted, room ID: '%1', user '%2'")
+                                   .arg(roomId)
+                                   .arg(engine->userEngine()->userById(userId()).userName());
     return std::make_unique<DeleteRoomResponse>(m_request.requestId(), ResponseError());
 }
 

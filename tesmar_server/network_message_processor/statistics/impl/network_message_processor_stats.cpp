@@ -1,5 +1,7 @@
 #include "statistics/impl/network_message_processor_stats.h"
 
+#include "logging/log_level_gate.h"
+
 #include <QDebug>
 #include <QStringList>
 #include <QTimer>
@@ -47,8 +49,8 @@ void NetworkMessageProcessorStats::dump()
                        QLatin1Char(':') + QString::number(counter->count()) + QLatin1Char(':') +
                        QString::number(counter->nsecToMsec()));
     }
-    qDebug().noquote() << QStringLiteral("NetworkMessageProcessorStats[") +
-                              entries.join(QStringLiteral(", ")) + QLatin1Char(']');
+    KELVO_DEBUG().noquote() << QStringLiteral("NetworkMessageProcessorStats[") +
+                                   entries.join(QStringLiteral(", ")) + QLatin1Char(']');
     m_countersByType.deleteAll();
 }
 

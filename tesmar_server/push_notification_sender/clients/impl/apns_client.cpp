@@ -1,6 +1,7 @@
 #include "clients/impl/apns_client.h"
 
 #include "clients/impl/push_request_poster.h"
+#include "logging/log_level_gate.h"
 #include "payloads/impl/push_payload_encoding.h"
 #include "records/incoming_call_push_notification.h"
 #include "records/nudge_push_notification.h"
@@ -75,7 +76,7 @@ ApnsClient::ApnsClient(PushTokenManager *tokenManager, const PushServiceSettings
 
 void ApnsClient::send(const TextMessagePushNotification &notification)
 {
-    qDebug() << "Sending push notification for iOS device...";
+    KELVO_DEBUG() << "Sending push notification for iOS device...";
     QJsonObject messageAps = aps(QStringLiteral("You have a new message"),
                                  QStringLiteral("default"), QStringLiteral("message"));
     messageAps.insert(QStringLiteral("badge"), notification.badge());
@@ -86,7 +87,7 @@ void ApnsClient::send(const TextMessagePushNotification &notification)
 
 void ApnsClient::send(const NudgePushNotification &notification)
 {
-    qDebug() << "Sending nudge push notification for iOS device...";
+    KELVO_DEBUG() << "Sending nudge push notification for iOS device...";
     sendRequest(
         QStringLiteral("alert"), m_clientApplicationId, notification.clientDeviceToken(),
         alertPayload(notification, aps(QStringLiteral("Someone is calling you"),

@@ -1,6 +1,7 @@
 #include "tokens/impl/push_token_manager.h"
 
 #include "engine.h"
+#include "logging/log_level_gate.h"
 #include "server_properties/server_property_engine.h"
 #include "server_properties/server_property_watcher.h"
 #include "timers/green_timer.h"
@@ -49,7 +50,7 @@ void PushTokenManager::applyPushNotificationOptions()
 {
     if (!m_engine->serverPropertyEngine()->pushNotificationOptions().isPushNotificationsEnabled()) {
         m_timer->stop();
-        qDebug() << "Push notifications disabled.";
+        KELVO_DEBUG() << "Push notifications disabled.";
         return;
     }
     if (!isServiceConfigured()) {
@@ -86,8 +87,9 @@ void PushTokenManager::onTokensReplyFinished(QNetworkReply *reply)
         return;
     m_apnsToken = tokensReply.apnsToken();
     m_fcmToken = tokensReply.fcmToken();
-    qDebug() << "Push tokens received successfully. Push notifications will work on Android and "
-                "iOS devices.";
+    KELVO_DEBUG()
+        << "Push tokens received successfully. Push notifications will work on Android and "
+           "iOS devices.";
 }
 
 void PushTokenManager::checkTokens()

@@ -30,20 +30,26 @@ private:
 
 } // namespace
 
-TlsHandshakeWaiter::TlsHandshakeWaiter(QSslSocket *socket,
+TlsHandshakeWaiter::TlsHandshakeWaiter(QSslSocket *socket, QThread *thread,
                                        std::shared_ptr<TlsHandshakeRelayLink> link,
                                        qint64 timeoutMillis)
     : m_socket(socket)
+    , m_workerThread(thread)
     , m_link(std::move(link))
     , m_timeoutMillis(timeoutMillis)
 {
     m_socket->setParent(this);
+    m_link->waiters.insert(this);
+    ++m_link->waiterCounts[m_workerThread];
 }
 
 TlsHandshakeWaiter::~TlsHandshakeWaiter()
 {
     QMutexLocker locker(&m_link->mutex);
     m_link->waiters.remove(this);
+    const auto count = m_link->waiterCounts.find(m_workerThread);
+    if (count != m_link->waiterCounts.end() && --*count <= 0)
+        m_link->waiterCounts.erase(count);
 }
 
 void TlsHandshakeWaiter::start()

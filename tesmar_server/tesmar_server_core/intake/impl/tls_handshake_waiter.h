@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QMutex>
 #include <QObject>
 #include <QSet>
@@ -10,6 +11,7 @@
 class GreenTimer;
 class QSslSocket;
 class QTcpSocket;
+class QThread;
 
 namespace tesmar_server_core_impl {
 
@@ -23,6 +25,8 @@ struct TlsHandshakeRelayLink {
     // Called on the relay's thread with an encrypted socket, which it takes over.
     std::function<void(QTcpSocket *)> handBack;
     QSet<TlsHandshakeWaiter *> waiters;
+    // The waiters on each thread that has some.
+    QHash<QThread *, int> waiterCounts;
 };
 
 // Holds one socket on a socket worker thread until its handshake ends. Made on the relay's
@@ -30,9 +34,11 @@ struct TlsHandshakeRelayLink {
 class TlsHandshakeWaiter : public QObject
 {
 public:
-    // The socket becomes a child of the waiter; it is given up when not encrypted in time.
-    TlsHandshakeWaiter(QSslSocket *socket, std::shared_ptr<TlsHandshakeRelayLink> link,
-                       qint64 timeoutMillis);
+    // The socket becomes a child of the waiter, which counts as one of the thread's waiters
+    // from here on; the link's mutex is held by the caller. The socket is given up when not
+    // encrypted in time.
+    TlsHandshakeWaiter(QSslSocket *socket, QThread *thread,
+                       std::shared_ptr<TlsHandshakeRelayLink> link, qint64 timeoutMillis);
     ~TlsHandshakeWaiter() override;
 
     void start();
@@ -43,6 +49,7 @@ private:
     void giveUp();
 
     QSslSocket *m_socket;
+    QThread *const m_workerThread;
     std::shared_ptr<TlsHandshakeRelayLink> m_link;
     qint64 m_timeoutMillis;
     GreenTimer *m_timeoutTimer = nullptr;

@@ -1,4 +1,5 @@
 #include "dao/user_session_snapshot_dao.h"
+#include "engine.h"
 #include "sessions/user_session.h"
 #include "sessions/user_session_expirer.h"
 #include "sessions/user_session_pool.h"
@@ -138,6 +139,31 @@ private slots:
         delete ios;
         delete bare;
         QCOMPARE(stored(), Snapshots{UserSessionPreserver::makeUserSessionSnapshot(web)});
+    }
+
+    // The end of a session that is never stored leaves the store alone: its pass opens no
+    // transaction, whose commit the answers and events of the pass would wait for.
+    void endOfAnUnstoredSessionTouchesNoStore_data()
+    {
+        QTest::addColumn<int>("clientTypeNumber");
+        QTest::addColumn<bool>("isStoreTouched");
+        QTest::newRow("android without device token") << int(ClientType::Android) << true;
+        QTest::newRow("web") << int(ClientType::Web) << true;
+        for (ClientType desktop : {ClientType::Windows, ClientType::MacOS, ClientType::LinuxDesktop,
+                                   ClientType::Unknown})
+            QTest::newRow(qPrintable(desktop.name())) << desktop.toInt() << false;
+    }
+
+    void endOfAnUnstoredSessionTouchesNoStore()
+    {
+        QFETCH(int, clientTypeNumber);
+        QFETCH(bool, isStoreTouched);
+        startPreserver();
+        UserSession *session = m_server->createSession(1, ClientType::fromInt(clientTypeNumber));
+        QVERIFY(runPostedWork());
+        QSignalSpy pending(m_server->engine(), &Engine::changesPending);
+        delete session;
+        QCOMPARE(pending.size(), isStoreTouched ? 1 : 0);
     }
 
     // The periodic save puts exactly the eligible live sessions in the store, with their

@@ -3,6 +3,7 @@
 #include "client/impl/ldap_operation_result_impl.h"
 #include "client/impl/ldap_search_results_impl.h"
 #include "client/impl/ldap_socket.h"
+#include "logging/log_level_gate.h"
 #include "messages/impl/ldap_envelope.h"
 #include "messages/impl/ldap_message_add_request.h"
 #include "messages/impl/ldap_message_bind_request.h"
@@ -271,7 +272,7 @@ void LDAPClientImpl::onNewLDAPMessage(const LDAPMessage &message)
         setState(LdapClientState::Bound);
         return;
     }
-    qDebug().noquote() << "LDAP bind error, result:" << bindResponse->result().toString();
+    KELVO_DEBUG().noquote() << "LDAP bind error, result:" << bindResponse->result().toString();
     setState(LdapClientState::BindFailed);
 }
 

@@ -1,5 +1,6 @@
 #include "client/impl/ldap_socket.h"
 
+#include "logging/log_level_gate.h"
 #include "ssl_error_text.h"
 
 #include <QDebug>
@@ -80,12 +81,12 @@ QString LDAPSocket::connectionText() const
 
 void LDAPSocket::onConnected()
 {
-    qInfo().noquote() << "Connected to:" << connectionText();
+    KELVO_INFO().noquote() << "Connected to:" << connectionText();
 }
 
 void LDAPSocket::onEncrypted()
 {
-    qInfo().noquote() << "Encrypted connection:" << connectionText();
+    KELVO_INFO().noquote() << "Encrypted connection:" << connectionText();
 }
 
 void LDAPSocket::onError()

@@ -1,4 +1,6 @@
 #include "rooms/impl/user_to_room_relation_dao_impl.h"
+
+#include "logging/log_level_gate.h"
 #include "plumbing/impl/dao_impl_needs.h"
 #include "plumbing/impl/dao_query.h"
 #include "util/text_util.h"
@@ -71,7 +73,7 @@ UserToRoomRelationDaoImpl::selectUserToRoomRelationsByRoomIds(const FlatSet<qint
 UserToRoomRelationSet UserToRoomRelationDaoImpl::selectAllUserToRoomRelations()
 {
     const qint64 total = count();
-    qDebug() << "Reading" << total << "user-to-room relations...";
+    KELVO_DEBUG() << "Reading" << total << "user-to-room relations...";
     QElapsedTimer stopwatch;
     stopwatch.start();
     QSqlQuery &query = execPrepared(
@@ -82,12 +84,12 @@ UserToRoomRelationSet UserToRoomRelationDaoImpl::selectAllUserToRoomRelations()
         relations.insert(rowToUserToRoomRelation(query));
         const qint64 size = relations.size();
         if (size % ProgressStep == 0 || size == total)
-            qDebug() << size << "-" << percentText(double(size), double(total));
+            KELVO_DEBUG() << size << "-" << percentText(double(size), double(total));
     }
     raiseOnQueryError(query, STORAGE_HERE);
     query.finish();
-    qDebug() << "Done. Read" << relations.size() << "user-to-room relations in"
-             << stopwatch.elapsed() << "millis.";
+    KELVO_DEBUG() << "Done. Read" << relations.size() << "user-to-room relations in"
+                  << stopwatch.elapsed() << "millis.";
     return relations;
 }
 
