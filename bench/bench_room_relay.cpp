@@ -26,8 +26,9 @@
 // - Last line: the relay's deliveries per second against the broadcast deliveries per second of
 //   the bare transport (bench_transport with 100 connections, run as a child process).
 //
-// With --memory-only it measures the memory alone. Its other arguments are ignored, so that
-// scripts/bench can pass those of the other benchmarks.
+// With --memory-only it measures the memory alone; with --lone-only the lone messages to the
+// room of 1,000 alone (on tmpfs where there is one), with the processor time they take. Its other
+// arguments are ignored, so that scripts/bench can pass those of the other benchmarks.
 
 #include "bench_accounts.h"
 #include "bench_statistics.h"
@@ -277,6 +278,38 @@ bool runRelay(const QString &storageDir, const QString &logPath, std::vector<Loa
     if (fleet.refusedRequestCount() > 0) {
         std::fprintf(stderr, "%d CreateTextMessageRequest refused\n", fleet.refusedRequestCount());
         return false;
+    }
+    return true;
+}
+
+// The lone messages to the room of 1,000, five times over, each time with the processor time
+// per message of the server (its main thread) and of the clients.
+bool runLoneOnly(const QString &storageDir, const QString &logPath)
+{
+    ServerProgram server;
+    if (!server.start(storageDir, logPath))
+        return false;
+    RelayMeasurement measurement(kClientThreadCount);
+    RelayClientFleet fleet(server.port(), kClientThreadCount, &measurement);
+    if (!fleet.logInMore(kLargeRoomMembers))
+        return false;
+    waitUntilQuiet(server.processId());
+    for (int round = 0; round < 5; ++round) {
+        const CpuSample before = CpuSample::take(fleet, server.processId());
+        Percentiles percentiles;
+        if (!runLoneMessages(fleet, measurement, kLargeRoomId, kLargeRoomMembers, &percentiles))
+            return false;
+        const CpuSample after = CpuSample::take(fleet, server.processId());
+        printRow(
+            QStringLiteral("one message alone to %1 members, p50 / p99; processor ms per "
+                           "message: server (main thread) / clients")
+                .arg(kLargeRoomMembers),
+            QStringLiteral("%1; %2 (%3) / %4")
+                .arg(percentiles.text())
+                .arg((after.serverMillis - before.serverMillis) / kLoneMessages, 0, 'f', 2)
+                .arg((after.serverMainThreadMillis - before.serverMainThreadMillis) / kLoneMessages,
+                     0, 'f', 2)
+                .arg((after.benchMillis - before.benchMillis) / kLoneMessages, 0, 'f', 2));
     }
     return true;
 }
@@ -550,6 +583,14 @@ int main(int argc, char *argv[])
     QTemporaryDir tmpfsFolder(QStringLiteral("/dev/shm/bench_room_relay-XXXXXX"));
     const QString tmpfsStorage = tmpfsFolder.filePath(QStringLiteral("storage"));
     const bool hasTmpfs = tmpfsFolder.isValid() && writeStorage(tmpfsStorage);
+    if (application.arguments().contains(QStringLiteral("--lone-only"))) {
+        std::printf("| figure | value |\n|---|---|\n");
+        const QTemporaryDir &folder = hasTmpfs ? tmpfsFolder : diskFolder;
+        const bool isMeasured = runLoneOnly(hasTmpfs ? tmpfsStorage : diskStorage,
+                                            folder.filePath(QStringLiteral("lone.log")));
+        std::printf("load average at the end: %s\n", qPrintable(loadAverage()));
+        return isMeasured ? 0 : 1;
+    }
     bool ok = true;
     std::printf("| figure | value |\n|---|---|\n");
 

@@ -37,13 +37,13 @@ std::vector<Delivery> CommitGate::takeHeld()
 
 void CommitGate::release()
 {
-    for (Delivery &delivery : takeHeld())
-        SocketWorkerDeliveries::post(std::move(delivery));
+    SocketWorkerDeliveries::postAll(takeHeld());
 }
 
 void CommitGate::releaseAsLost()
 {
     const ResponseError error(kLostChangeText);
+    std::vector<Delivery> failures;
     for (Delivery &delivery : takeHeld()) {
         const NetworkMessage &message = *delivery.frames->message();
         if (!message.isResponse())
@@ -53,8 +53,9 @@ void CommitGate::releaseAsLost()
         if (failure == nullptr)
             failure = std::make_shared<ServerErrorEvent>(kLostChangeText);
         delivery.frames = std::make_shared<const OutgoingFrames>(std::move(failure));
-        SocketWorkerDeliveries::post(std::move(delivery));
+        failures.push_back(std::move(delivery));
     }
+    SocketWorkerDeliveries::postAll(std::move(failures));
 }
 
 void CommitGate::add(Delivery delivery)

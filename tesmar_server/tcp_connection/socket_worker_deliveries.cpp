@@ -6,6 +6,8 @@
 #include <QCoreApplication>
 #include <QEvent>
 
+#include <algorithm>
+
 namespace tcp_connection_impl {
 
 namespace {
@@ -13,19 +15,20 @@ namespace {
 const QEvent::Type kDeliveryEventType = QEvent::Type(QEvent::registerEventType());
 const QEvent::Type kFlushEventType = QEvent::Type(QEvent::registerEventType());
 
+// The deliveries of one post, all for the same thread.
 class DeliveryEvent : public QEvent
 {
 public:
-    explicit DeliveryEvent(Delivery delivery)
+    explicit DeliveryEvent(std::vector<Delivery> deliveries)
         : QEvent(kDeliveryEventType)
-        , m_delivery(std::move(delivery))
+        , m_deliveries(std::move(deliveries))
     {
     }
 
-    const Delivery &delivery() const { return m_delivery; }
+    const std::vector<Delivery> &deliveries() const { return m_deliveries; }
 
 private:
-    Delivery m_delivery;
+    std::vector<Delivery> m_deliveries;
 };
 
 } // namespace
@@ -37,7 +40,29 @@ SocketWorkerDeliveries::~SocketWorkerDeliveries() = default;
 void SocketWorkerDeliveries::post(Delivery delivery)
 {
     SocketWorkerDeliveries *deliveries = delivery.deliveries;
-    QCoreApplication::postEvent(deliveries, new DeliveryEvent(std::move(delivery)));
+    std::vector<Delivery> one;
+    one.push_back(std::move(delivery));
+    QCoreApplication::postEvent(deliveries, new DeliveryEvent(std::move(one)));
+}
+
+void SocketWorkerDeliveries::postAll(std::vector<Delivery> deliveries)
+{
+    // There are as many groups as threads: a few.
+    std::vector<std::vector<Delivery>> byThread;
+    for (Delivery &delivery : deliveries) {
+        auto group = std::find_if(byThread.begin(), byThread.end(), [&](const auto &each) {
+            return each.front().deliveries == delivery.deliveries;
+        });
+        if (group == byThread.end()) {
+            byThread.emplace_back();
+            group = byThread.end() - 1;
+        }
+        group->push_back(std::move(delivery));
+    }
+    for (std::vector<Delivery> &group : byThread) {
+        SocketWorkerDeliveries *target = group.front().deliveries;
+        QCoreApplication::postEvent(target, new DeliveryEvent(std::move(group)));
+    }
 }
 
 void SocketWorkerDeliveries::add(TcpSocketWorker *worker)
@@ -59,16 +84,18 @@ void SocketWorkerDeliveries::scheduleFlush(quint64 serial)
 void SocketWorkerDeliveries::customEvent(QEvent *event)
 {
     if (event->type() == kDeliveryEventType)
-        deliver(static_cast<const DeliveryEvent *>(event)->delivery());
+        deliver(static_cast<const DeliveryEvent *>(event)->deliveries());
     else if (event->type() == kFlushEventType)
         flush();
 }
 
-void SocketWorkerDeliveries::deliver(const Delivery &delivery)
+void SocketWorkerDeliveries::deliver(const std::vector<Delivery> &deliveries)
 {
-    for (quint64 serial : delivery.workerSerials) {
-        if (TcpSocketWorker *worker = m_workers.value(serial))
-            worker->enqueue(*delivery.frames);
+    for (const Delivery &delivery : deliveries) {
+        for (quint64 serial : delivery.workerSerials) {
+            if (TcpSocketWorker *worker = m_workers.value(serial))
+                worker->enqueue(*delivery.frames);
+        }
     }
 }
 

@@ -35,6 +35,9 @@ public:
 
     // From any thread; one posted event, whatever the number of workers.
     static void post(Delivery delivery);
+    // The same for each, with one posted event per thread: each thread takes its deliveries in
+    // the order given.
+    static void postAll(std::vector<Delivery> deliveries);
 
     // On the thread, before the worker starts: the worker takes deliveries until it is
     // destroyed, and its frames go out after the deliveries already queued.
@@ -44,7 +47,7 @@ protected:
     void customEvent(QEvent *event) override;
 
 private:
-    void deliver(const Delivery &delivery);
+    void deliver(const std::vector<Delivery> &deliveries);
     void scheduleFlush(quint64 serial);
     void flush();
 

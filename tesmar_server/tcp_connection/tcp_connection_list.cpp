@@ -8,6 +8,7 @@
 #include <QDebug>
 #include <QSet>
 
+#include <algorithm>
 #include <vector>
 
 using tcp_connection_impl::Delivery;
@@ -20,6 +21,18 @@ void logNullEntry()
     qCritical() << "The nullptr encountered while a Connection* expected.";
 }
 
+// Sorting the pointers is cheaper than a set of them for the lists the finders make, which
+// hold neither.
+bool hasNullOrRepeat(const QList<TcpConnection *> &connections)
+{
+    if (connections.size() < 2)
+        return connections.size() == 1 && connections.constFirst() == nullptr;
+    std::vector<const TcpConnection *> sorted(connections.cbegin(), connections.cend());
+    std::sort(sorted.begin(), sorted.end());
+    return sorted.front() == nullptr ||
+           std::adjacent_find(sorted.cbegin(), sorted.cend()) != sorted.cend();
+}
+
 } // namespace
 
 TcpConnectionList::TcpConnectionList(const QList<TcpConnection *> &connections)
@@ -30,17 +43,21 @@ TcpConnectionList::TcpConnectionList(const QList<TcpConnection *> &connections)
 TcpConnectionList TcpConnectionList::allByClientProtocolVersionRange(qint16 min, qint16 max) const
 {
     TcpConnectionList result;
+    result.reserve(size());
+    const bool isChecked = hasNullOrRepeat(*this);
     QSet<const TcpConnection *> seen;
     for (TcpConnection *connection : *this) {
-        if (connection == nullptr) {
-            logNullEntry();
-            continue;
+        if (isChecked) {
+            if (connection == nullptr) {
+                logNullEntry();
+                continue;
+            }
+            if (seen.contains(connection)) {
+                qCritical() << "Duplicate connection encountered. Ignored.";
+                continue;
+            }
+            seen.insert(connection);
         }
-        if (seen.contains(connection)) {
-            qCritical() << "Duplicate connection encountered. Ignored.";
-            continue;
-        }
-        seen.insert(connection);
         const int version = connection->clientProtocolVersion();
         if (version < min || version > max)
             continue;

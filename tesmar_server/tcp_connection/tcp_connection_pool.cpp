@@ -39,6 +39,14 @@ TcpConnectionPool::tcpConnectionsByUserSessionId(const QByteArray &userSessionId
     return m_connectionsByUserSessionId.value(userSessionId);
 }
 
+TcpConnection *
+TcpConnectionPool::newestTcpConnectionByUserSessionId(const QByteArray &userSessionId) const
+{
+    const auto found = m_connectionsByUserSessionId.constFind(userSessionId);
+    return found == m_connectionsByUserSessionId.cend() || found->isEmpty() ? nullptr
+                                                                            : found->constFirst();
+}
+
 int TcpConnectionPool::connectionCount() const
 {
     return int(m_connectionsById.size());

@@ -30,6 +30,8 @@ public:
     TcpConnection *tcpConnectionById(const QByteArray &connectionId) const;
     // The most recently bound first.
     TcpConnectionList tcpConnectionsByUserSessionId(const QByteArray &userSessionId) const;
+    // The first of those (the most recently bound); nullptr when there is none.
+    TcpConnection *newestTcpConnectionByUserSessionId(const QByteArray &userSessionId) const;
     int connectionCount() const;
     // What every connection of the pool sends waits at this gate.
     CommitGate *commitGate() { return &m_commitGate; }

@@ -117,10 +117,19 @@ private slots:
     }
 
     // A broadcast reaches each connection in the order of the sends, broadcasts and direct
-    // sends mixed, whichever worker threads the connections are on; a connection that goes
-    // while a broadcast is on its way gets nothing and breaks nothing.
+    // sends mixed, whichever worker threads the connections are on, also when all of them are
+    // held at the commit gate and leave together; a connection that goes while a broadcast is
+    // on its way gets nothing and breaks nothing.
+    void broadcastsKeepEachConnectionsOrder_data()
+    {
+        QTest::addColumn<bool>("isHeldAtGate");
+        QTest::newRow("sent at once") << false;
+        QTest::newRow("held at the commit gate") << true;
+    }
+
     void broadcastsKeepEachConnectionsOrder()
     {
+        QFETCH(bool, isHeldAtGate);
         constexpr int kConnections = 24;
         constexpr int kMessages = 60;
         PoolTestServer server;
@@ -134,6 +143,8 @@ private slots:
             connections.append(connection);
         }
         TcpConnection *leaving = connections.takeLast();
+        if (isHeldAtGate)
+            server.pool.commitGate()->hold();
         for (int n = 0; n < kMessages; ++n) {
             TcpConnectionList receivers = connections;
             if (leaving != nullptr)
@@ -145,6 +156,8 @@ private slots:
                 connections.at(n % connections.size())
                     ->sendToClient(ServerErrorEvent(QStringLiteral("direct %1").arg(n)));
         }
+        if (isHeldAtGate)
+            server.pool.commitGate()->release();
         for (int i = 0; i < int(connections.size()); ++i) {
             for (int n = 0; n < kMessages; ++n) {
                 QCOMPARE(nextExplanation(*clients[i]), QString::number(n));

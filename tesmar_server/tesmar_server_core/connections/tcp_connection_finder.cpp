@@ -20,11 +20,11 @@ TcpConnectionList TcpConnectionFinder::byUserSessionId(const QByteArray &userSes
 {
     if (m_server->userSessionPool()->userSessionById(userSessionId) == nullptr)
         return {};
-    const TcpConnectionList connections =
-        m_server->tcpConnectionPool()->tcpConnectionsByUserSessionId(userSessionId);
-    if (connections.isEmpty())
+    TcpConnection *connection =
+        m_server->tcpConnectionPool()->newestTcpConnectionByUserSessionId(userSessionId);
+    if (connection == nullptr)
         return {};
-    return {connections.constFirst()};
+    return {connection};
 }
 
 TcpConnectionList TcpConnectionFinder::all() const
@@ -39,28 +39,28 @@ TcpConnectionList TcpConnectionFinder::byUserId(qint64 userId) const
 
 TcpConnectionList TcpConnectionFinder::byUserIds(const QList<qint64> &userIds) const
 {
-    TcpConnectionList result;
-    QSet<TcpConnection *> added;
+    QList<qint64> distinctUserIds;
+    distinctUserIds.reserve(userIds.size());
+    QSet<qint64> added;
+    added.reserve(userIds.size());
     for (qint64 userId : userIds) {
-        for (TcpConnection *connection : byUserId(userId)) {
-            if (!added.contains(connection)) {
-                added.insert(connection);
-                result.append(connection);
-            }
+        if (!added.contains(userId)) {
+            added.insert(userId);
+            distinctUserIds.append(userId);
         }
     }
-    return result;
+    return byDistinctUserIds(distinctUserIds);
 }
 
 TcpConnectionList TcpConnectionFinder::byRoomId(qint64 roomId) const
 {
-    return byUserIds(
+    return byDistinctUserIds(
         m_server->engine()->userToRoomRelationEngine()->userIdsByRoomId(roomId).values());
 }
 
 TcpConnectionList TcpConnectionFinder::byUsersWithMutualRooms(qint64 userId) const
 {
-    return byUserIds(
+    return byDistinctUserIds(
         m_server->engine()->userToRoomRelationEngine()->userIdsByMutualRooms(userId).values());
 }
 
@@ -70,7 +70,25 @@ TcpConnectionList TcpConnectionFinder::byUsersRelatedTo(qint64 userId) const
     QList<qint64> userIds =
         engine->userToRoomRelationEngine()->userIdsByMutualRooms(userId).values();
     userIds.append(engine->userEngine()->allUsers().usersByAdminRole(true).userIds().values());
-    return byUserIds(FlatSet<qint64>(userIds).values());
+    return byDistinctUserIds(FlatSet<qint64>(userIds).values());
+}
+
+// Each session belongs to one user and each connection to one session, so distinct users give
+// distinct connections.
+TcpConnectionList TcpConnectionFinder::byDistinctUserIds(const QList<qint64> &userIds) const
+{
+    const UserSessionPool *sessions = m_server->userSessionPool();
+    const TcpConnectionPool *connections = m_server->tcpConnectionPool();
+    TcpConnectionList result;
+    result.reserve(userIds.size());
+    for (qint64 userId : userIds) {
+        sessions->forEachUserSessionOfUser(userId, [&](const UserSession *session) {
+            if (TcpConnection *connection =
+                    connections->newestTcpConnectionByUserSessionId(session->userSessionId()))
+                result.append(connection);
+        });
+    }
+    return result;
 }
 
 TcpConnectionList

@@ -31,6 +31,7 @@ public:
 
 private:
     TcpConnectionList byUserSessions(const QList<UserSession *> &userSessions) const;
+    TcpConnectionList byDistinctUserIds(const QList<qint64> &userIds) const;
 
     ServerContext *m_server;
 };

@@ -121,7 +121,10 @@ UserSession *UserSessionPool::userSessionByIdHash(const QByteArray &userSessionI
 
 QList<UserSession *> UserSessionPool::userSessionsByUserId(qint64 userId) const
 {
-    return m_userSessionsByUserId.values(userId);
+    QList<UserSession *> sessions;
+    forEachUserSessionOfUser(userId,
+                             [&sessions](UserSession *session) { sessions.append(session); });
+    return sessions;
 }
 
 QList<UserSession *> UserSessionPool::userSessionsByUserIds(const QList<qint64> &userIds) const
@@ -136,15 +139,19 @@ QList<UserSession *> UserSessionPool::userSessionsByRoomIds(const QList<qint64> 
 {
     UserToRoomRelationEngine *relations = m_server->engine()->userToRoomRelationEngine();
     QList<UserSession *> result;
+    // A room's members are distinct and a session has one user: one room repeats no session.
+    const bool mayRepeat = roomIds.size() > 1;
     QSet<UserSession *> added;
     for (qint64 roomId : roomIds) {
         for (qint64 userId : relations->userIdsByRoomId(roomId)) {
-            for (UserSession *session : userSessionsByUserId(userId)) {
-                if (!added.contains(session)) {
+            forEachUserSessionOfUser(userId, [&](UserSession *session) {
+                if (!mayRepeat)
+                    result.append(session);
+                else if (!added.contains(session)) {
                     added.insert(session);
                     result.append(session);
                 }
-            }
+            });
         }
     }
     return result;

@@ -37,6 +37,13 @@ public:
     UserSession *userSessionByIdHash(const QByteArray &userSessionIdHash) const;
     // The most recently registered first.
     QList<UserSession *> userSessionsByUserId(qint64 userId) const;
+    // Calls visit(UserSession *) for each of those sessions, in the same order, making no list.
+    template <typename Visit> void forEachUserSessionOfUser(qint64 userId, Visit &&visit) const
+    {
+        const auto range = m_userSessionsByUserId.equal_range(userId);
+        for (auto it = range.first; it != range.second; ++it)
+            visit(it.value());
+    }
     // Each user's sessions in the order of the ids; an id given twice gives its sessions twice.
     QList<UserSession *> userSessionsByUserIds(const QList<qint64> &userIds) const;
     // The sessions of the rooms' members, room after room, each once.
