@@ -26,9 +26,10 @@
 // - Last line: the relay's deliveries per second against the broadcast deliveries per second of
 //   the bare transport (bench_transport with 100 connections, run as a child process).
 //
-// With --memory-only it measures the memory alone; with --lone-only the lone messages to the
-// room of 1,000 alone (on tmpfs where there is one), with the processor time they take. Its other
-// arguments are ignored, so that scripts/bench can pass those of the other benchmarks.
+// With --memory-only it measures the memory alone, with --logins-only the logins alone, and with
+// --lone-only the lone messages to the room of 1,000 alone (on tmpfs where there is one), with
+// the processor time they take. Its other arguments are ignored, so that scripts/bench can pass
+// those of the other benchmarks.
 
 #include "bench_accounts.h"
 #include "bench_statistics.h"
@@ -573,6 +574,15 @@ int main(int argc, char *argv[])
     if (!diskFolder.isValid() || !writeStorage(diskStorage)) {
         std::fprintf(stderr, "cannot write the storage directory\n");
         return 1;
+    }
+    if (application.arguments().contains(QStringLiteral("--logins-only"))) {
+        std::printf("| figure | value |\n|---|---|\n");
+        const LoginFigures logins =
+            loginRates(diskStorage, diskFolder.filePath(QStringLiteral("logins.log")));
+        if (!logins.fresh.empty())
+            printLoginRows(logins);
+        std::printf("load average at the end: %s\n", qPrintable(loadAverage()));
+        return logins.fresh.empty() ? 1 : 0;
     }
     if (application.arguments().contains(QStringLiteral("--memory-only"))) {
         std::printf("| figure | value |\n|---|---|\n");

@@ -1,5 +1,6 @@
 #include "tcp_listener.h"
 
+#include "impl/server_tls_context_share.h"
 #include "logging/log_level_gate.h"
 #include "ssl_certificate_util.h"
 #include "ssl_socket_logger.h"
@@ -38,6 +39,7 @@ TcpListener::TcpListener(const HostPort &hostPort, const QSslCertificate &certif
     , m_certificate(certificate)
     , m_privateKey(privateKey)
     , m_sslConfiguration(QSslConfiguration::defaultConfiguration())
+    , m_tlsContextShare(std::make_shared<kelvo_network_impl::ServerTlsContextShare>())
 {
     m_sslConfiguration.setLocalCertificate(m_certificate);
     shareRsaKeyAcrossTlsContexts(m_privateKey);
@@ -45,6 +47,11 @@ TcpListener::TcpListener(const HostPort &hostPort, const QSslCertificate &certif
     // Clients show no certificates, so the server needs no authorities; building each
     // connection's TLS context from the whole default list would take most of its time.
     m_sslConfiguration.setCaCertificates({});
+    // Nor does it ask for one: OpenSSL resumes no session of a server that asks, without a
+    // session id context, which the framework does not set.
+    m_sslConfiguration.setPeerVerifyMode(QSslSocket::VerifyNone);
+    // The sockets share their context: it must not keep each one's session (a client's cache).
+    m_sslConfiguration.setSslOption(QSsl::SslOptionDisableSessionSharing, true);
     KELVO_DEBUG().noquote() << "Starting listening on " + hostPort.toHostPortString() + "...";
     const QHostAddress address = listenAddress(hostPort.host());
     setListenBacklogSize(systemMaxListenBacklog());
@@ -62,6 +69,8 @@ TcpListener::TcpListener(const HostPort &hostPort, const QSslCertificate &certif
                HostPort(serverAddress().toString(), serverPort()).toHostPortString() +
                ". Waiting for incoming connections.";
 }
+
+TcpListener::~TcpListener() = default;
 
 void TcpListener::setServerEncryptionDeferred(bool isDeferred)
 {
@@ -87,6 +96,7 @@ void TcpListener::incomingConnection(qintptr socketDescriptor)
     }
     if (sslSocket != nullptr) {
         sslSocket->setSslConfiguration(m_sslConfiguration);
+        kelvo_network_impl::ServerTlsContextShare::lendTo(m_tlsContextShare, sslSocket);
         if (!m_isServerEncryptionDeferred)
             sslSocket->startServerEncryption();
     }

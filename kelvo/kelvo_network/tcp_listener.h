@@ -7,12 +7,19 @@
 #include <QSslKey>
 #include <QTcpServer>
 
+#include <memory>
+
 class QTcpSocket;
+
+namespace kelvo_network_impl {
+class ServerTlsContextShare;
+}
 
 // Listens from construction until destruction and hands every accepted connection to
 // its owner through newConnection(QTcpSocket *): a QSslSocket whose server handshake has
 // started when a certificate was given, a plain QTcpSocket otherwise. When listening
-// fails the constructor logs it and returns; the owner checks isListening().
+// fails the constructor logs it and returns; the owner checks isListening(). Its TLS sockets
+// share one TLS context: a client that reconnects with a session ticket resumes its session.
 class TcpListener : public QTcpServer
 {
     Q_OBJECT
@@ -20,6 +27,7 @@ class TcpListener : public QTcpServer
 public:
     TcpListener(const HostPort &hostPort, const QSslCertificate &certificate,
                 const QSslKey &privateKey, QObject *parent = nullptr);
+    ~TcpListener() override;
 
     // Deferred, the TLS socket comes set up but not started: the owner calls
     // startServerEncryption() on the thread the socket is to live on. That call builds the
@@ -38,5 +46,6 @@ private:
     const QSslCertificate m_certificate;
     const QSslKey m_privateKey;
     QSslConfiguration m_sslConfiguration;
+    const std::shared_ptr<kelvo_network_impl::ServerTlsContextShare> m_tlsContextShare;
     bool m_isServerEncryptionDeferred = false;
 };

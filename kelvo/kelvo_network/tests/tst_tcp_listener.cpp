@@ -57,6 +57,16 @@ QByteArray readUntil(QIODevice *device, qsizetype size)
     return data;
 }
 
+// Keeps the descriptors it accepts, for the test to wrap.
+class DescriptorServer : public QTcpServer
+{
+public:
+    std::vector<qintptr> descriptors;
+
+protected:
+    void incomingConnection(qintptr descriptor) override { descriptors.push_back(descriptor); }
+};
+
 } // namespace
 
 class TestTcpListener : public QObject
@@ -261,25 +271,71 @@ private slots:
         QCOMPARE(listener.serverAddress(), QHostAddress::LocalHostIPv6);
     }
 
-    void loggerWritesVerificationErrors()
+    // Each client offers the session ticket of the connection before: the second and later
+    // resume their sessions (no certificate chain is sent again), whichever of them started the
+    // handshake, and what they send still arrives.
+    void reconnectingClientResumesItsSession_data()
     {
-        // Ask every TLS socket for a peer certificate, then put the default back.
-        const QSslConfiguration saved = QSslConfiguration::defaultConfiguration();
-        QSslConfiguration demanding = saved;
-        demanding.setPeerVerifyMode(QSslSocket::VerifyPeer);
-        QSslConfiguration::setDefaultConfiguration(demanding);
-        const auto restore =
-            qScopeGuard([&] { QSslConfiguration::setDefaultConfiguration(saved); });
+        QTest::addColumn<bool>("isEncryptionDeferred");
+        QTest::newRow("started by the listener") << false;
+        QTest::newRow("started by the receiver") << true;
+    }
 
-        LogCapture capture;
+    void reconnectingClientResumesItsSession()
+    {
+        QFETCH(bool, isEncryptionDeferred);
         TcpListener listener(HostPort("127.0.0.1", 0), m_identity.certificate(),
                              m_identity.privateKey());
+        listener.setServerEncryptionDeferred(isEncryptionDeferred);
+        QVERIFY(listener.isListening());
         QSignalSpy spy(&listener, &TcpListener::newConnection);
+        QByteArray ticket;
+        for (int i = 0; i < 3; ++i) {
+            QSslSocket client;
+            QSslConfiguration configuration = client.sslConfiguration();
+            configuration.setPeerVerifyMode(QSslSocket::VerifyNone);
+            configuration.setSslOption(QSsl::SslOptionDisableSessionPersistence, false);
+            configuration.setSessionTicket(ticket);
+            client.setSslConfiguration(configuration);
+            QSignalSpy ticketSpy(&client, &QSslSocket::newSessionTicketReceived);
+            client.connectToHostEncrypted("127.0.0.1", listener.serverPort());
+            const std::unique_ptr<QTcpSocket> socket = nextSocket(spy);
+            QVERIFY(socket);
+            auto *sslSocket = qobject_cast<QSslSocket *>(socket.get());
+            if (isEncryptionDeferred)
+                sslSocket->startServerEncryption();
+            QTRY_VERIFY_WITH_TIMEOUT(client.isEncrypted(), 30000);
+            QCOMPARE(client.peerCertificate(), m_identity.certificate());
+            QCOMPARE(client.peerCertificateChain().isEmpty(), i > 0);
+            client.write("ticket");
+            QCOMPARE(readUntil(sslSocket, 6), QByteArray("ticket"));
+            sslSocket->write("kept");
+            QCOMPARE(readUntil(&client, 4), QByteArray("kept"));
+            QVERIFY(!ticketSpy.isEmpty() || ticketSpy.wait(30000));
+            ticket = client.sslConfiguration().sessionTicket();
+            QVERIFY(!ticket.isEmpty());
+        }
+    }
+
+    void loggerWritesVerificationErrors()
+    {
+        // The listener asks for no peer certificate: this server does, with the logger on.
+        DescriptorServer server;
+        QVERIFY(server.listen(QHostAddress::LocalHost));
         QSslSocket client;
         client.setPeerVerifyMode(QSslSocket::VerifyNone);
-        client.connectToHostEncrypted("127.0.0.1", listener.serverPort());
-        const std::unique_ptr<QTcpSocket> socket = nextSocket(spy);
-        QVERIFY(socket);
+        LogCapture capture;
+        client.connectToHostEncrypted("127.0.0.1", server.serverPort());
+        QTRY_VERIFY_WITH_TIMEOUT(!server.descriptors.empty(), 30000);
+        QSslSocket demanding;
+        QVERIFY(demanding.setSocketDescriptor(server.descriptors.front()));
+        new SslSocketLogger(&demanding);
+        QSslConfiguration configuration = demanding.sslConfiguration();
+        configuration.setLocalCertificate(m_identity.certificate());
+        configuration.setPrivateKey(m_identity.privateKey());
+        configuration.setPeerVerifyMode(QSslSocket::VerifyPeer);
+        demanding.setSslConfiguration(configuration);
+        demanding.startServerEncryption();
         const QString noCertificate =
             '"' + QSslError(QSslError::NoPeerCertificate).errorString() + '"';
         QTRY_COMPARE_WITH_TIMEOUT(loggerLines(capture).size(), 2, 30000);
