@@ -26,10 +26,10 @@
 // - Last line: the relay's deliveries per second against the broadcast deliveries per second of
 //   the bare transport (bench_transport with 100 connections, run as a child process).
 //
-// With --memory-only it measures the memory alone, with --logins-only the logins alone, and with
+// With --memory-only it measures the memory alone, with --logins-only the logins alone, with
 // --lone-only the lone messages to the room of 1,000 alone (on tmpfs where there is one), with
-// the processor time they take. Its other arguments are ignored, so that scripts/bench can pass
-// those of the other benchmarks.
+// the processor time they take, and with --load-only 20 rounds of the load, for a profile. Its
+// other arguments are ignored, so that scripts/bench can pass those of the other benchmarks.
 
 #include "bench_accounts.h"
 #include "bench_statistics.h"
@@ -240,7 +240,7 @@ struct LoneFigures {
 // Logs in the room of 100 for the load rounds and its lone messages, then the rest of the room
 // of 1,000 for its lone messages.
 bool runRelay(const QString &storageDir, const QString &logPath, std::vector<LoadRound> *loadRounds,
-              LoneFigures *lone)
+              LoneFigures *lone, int loadRoundCount = kLoadRounds)
 {
     ServerProgram server;
     if (!server.start(storageDir, logPath))
@@ -252,7 +252,7 @@ bool runRelay(const QString &storageDir, const QString &logPath, std::vector<Loa
         return false;
     }
     waitUntilQuiet(server.processId());
-    for (int i = 0; i < kLoadRounds; ++i) {
+    for (int i = 0; i < loadRoundCount; ++i) {
         LoadRound round;
         if (!runLoadRound(fleet, measurement, server.processId(), &round)) {
             std::fprintf(stderr, "load round %d did not complete (%lld deliveries)\n", i + 1,
@@ -261,6 +261,8 @@ bool runRelay(const QString &storageDir, const QString &logPath, std::vector<Loa
         }
         loadRounds->push_back(round);
     }
+    if (lone == nullptr)
+        return true;
     if (!runLoneMessages(fleet, measurement, kSmallRoomId, kSmallRoomMembers, &lone->smallRoom)) {
         std::fprintf(stderr, "the lone messages to %d members did not complete\n",
                      kSmallRoomMembers);
@@ -574,6 +576,14 @@ int main(int argc, char *argv[])
     if (!diskFolder.isValid() || !writeStorage(diskStorage)) {
         std::fprintf(stderr, "cannot write the storage directory\n");
         return 1;
+    }
+    if (application.arguments().contains(QStringLiteral("--load-only"))) {
+        std::vector<LoadRound> rounds;
+        if (!runRelay(diskStorage, diskFolder.filePath(QStringLiteral("load.log")), &rounds,
+                      nullptr, 20))
+            return 1;
+        std::printf("deliveries/s of 20 rounds: %s\n", qPrintable(ratesText(ratesOf(rounds))));
+        return 0;
     }
     if (application.arguments().contains(QStringLiteral("--logins-only"))) {
         std::printf("| figure | value |\n|---|---|\n");

@@ -80,7 +80,8 @@ void GreenTimerContext::start(DueTimer *timer, qint64 interval)
     remove(timer);
     QObject::disconnect(timer, &QObject::destroyed, this, &GreenTimerContext::onTimerDestroyed);
     const qint64 deadline = interval + currentMillis() - TICK_INTERVAL_MSEC / 2;
-    m_deadlines.emplace_hint(m_deadlines.lower_bound(deadline), deadline, timer);
+    m_entries.insert(timer,
+                     m_deadlines.emplace_hint(m_deadlines.lower_bound(deadline), deadline, timer));
     QObject::connect(timer, &QObject::destroyed, this, &GreenTimerContext::onTimerDestroyed);
 }
 
@@ -93,21 +94,16 @@ void GreenTimerContext::stop(DueTimer *timer)
 void GreenTimerContext::remove(const QObject *timer)
 {
     m_due.remove(timer);
-    for (auto it = m_deadlines.begin(); it != m_deadlines.end();) {
-        if (it->second == timer)
-            it = m_deadlines.erase(it);
-        else
-            ++it;
-    }
+    const auto entry = m_entries.constFind(timer);
+    if (entry == m_entries.cend())
+        return;
+    m_deadlines.erase(entry.value());
+    m_entries.erase(entry);
 }
 
 bool GreenTimerContext::isActive(const DueTimer *timer) const
 {
-    for (const auto &entry : m_deadlines) {
-        if (entry.second == timer)
-            return true;
-    }
-    return false;
+    return m_entries.contains(timer);
 }
 
 void GreenTimerContext::onTimerDestroyed(QObject *timer)
@@ -123,6 +119,7 @@ void GreenTimerContext::onTimerTick()
     while (!m_deadlines.empty() && m_deadlines.begin()->first < now) {
         DueTimer *timer = m_deadlines.begin()->second;
         m_deadlines.erase(m_deadlines.begin());
+        m_entries.remove(timer);
         dueList.append(timer);
         m_due.insert(timer);
     }

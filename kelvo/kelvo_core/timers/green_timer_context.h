@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QObject>
 #include <QSet>
 #include <QTimer>
@@ -32,8 +33,12 @@ private:
     void onTimerTick();
     void onTimerDestroyed(QObject *timer);
 
+    using Deadlines = std::multimap<qint64, DueTimer *>;
+
     // Among equal deadlines the entry inserted last comes first.
-    std::multimap<qint64, DueTimer *> m_deadlines;
+    Deadlines m_deadlines;
+    // Each timer's one entry there, so that a restart does not search the whole map.
+    QHash<const QObject *, Deadlines::iterator> m_entries;
     // Timers taken out by a running tick and not fired yet; leaving this set
     // (stop, restart, destruction) keeps a timer from firing in that tick.
     QSet<const QObject *> m_due;
