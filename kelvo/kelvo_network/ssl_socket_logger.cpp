@@ -9,9 +9,7 @@
 SslSocketLogger::SslSocketLogger(QSslSocket *socket)
     : QObject(socket)
 {
-    connect(socket, &QSslSocket::encrypted, this, [] {});
-    connect(socket, &QSslSocket::encryptedBytesWritten, this, [](qint64) {});
-    connect(socket, &QSslSocket::modeChanged, this, [](QSslSocket::SslMode) {});
+    // Only the signals it writes lines for: a connection per socket costs memory.
     connect(socket, &QSslSocket::peerVerifyError, this, &SslSocketLogger::onPeerVerifyError);
     connect(socket, &QSslSocket::preSharedKeyAuthenticationRequired, this,
             &SslSocketLogger::onPreSharedKeyAuthenticationRequired);

@@ -35,7 +35,11 @@ private:
 
 SocketWorkerDeliveries::SocketWorkerDeliveries() = default;
 
-SocketWorkerDeliveries::~SocketWorkerDeliveries() = default;
+SocketWorkerDeliveries::~SocketWorkerDeliveries()
+{
+    for (TcpSocketWorker *worker : std::as_const(m_workers))
+        worker->m_deliveries = nullptr;
+}
 
 void SocketWorkerDeliveries::post(Delivery delivery)
 {
@@ -69,8 +73,12 @@ void SocketWorkerDeliveries::add(TcpSocketWorker *worker)
 {
     const quint64 serial = worker->serial();
     m_workers.insert(serial, worker);
-    connect(worker, &TcpSocketWorker::flushWanted, this, &SocketWorkerDeliveries::scheduleFlush);
-    connect(worker, &QObject::destroyed, this, [this, serial] { m_workers.remove(serial); });
+    worker->m_deliveries = this;
+}
+
+void SocketWorkerDeliveries::remove(quint64 serial)
+{
+    m_workers.remove(serial);
 }
 
 void SocketWorkerDeliveries::scheduleFlush(quint64 serial)
@@ -94,7 +102,8 @@ void SocketWorkerDeliveries::deliver(const std::vector<Delivery> &deliveries)
     for (const Delivery &delivery : deliveries) {
         for (quint64 serial : delivery.workerSerials) {
             if (TcpSocketWorker *worker = m_workers.value(serial))
-                worker->enqueue(*delivery.frames);
+                if (worker->enqueue(*delivery.frames))
+                    scheduleFlush(serial);
         }
     }
 }

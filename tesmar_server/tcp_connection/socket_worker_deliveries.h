@@ -42,6 +42,8 @@ public:
     // On the thread, before the worker starts: the worker takes deliveries until it is
     // destroyed, and its frames go out after the deliveries already queued.
     void add(TcpSocketWorker *worker);
+    // From the worker as it goes.
+    void remove(quint64 serial);
 
 protected:
     void customEvent(QEvent *event) override;

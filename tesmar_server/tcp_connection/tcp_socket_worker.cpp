@@ -5,6 +5,7 @@
 #include "logging/outside_input_log_scope.h"
 #include "messages/connection/handshake_request.h"
 #include "outgoing_frames.h"
+#include "socket_worker_deliveries.h"
 #include "timers/green_timer.h"
 #include "tls_session_end.h"
 #include "values/data_frame.h"
@@ -52,6 +53,8 @@ TcpSocketWorker::TcpSocketWorker(QTcpSocket *socket, quint64 serial)
 
 TcpSocketWorker::~TcpSocketWorker()
 {
+    if (m_deliveries != nullptr)
+        m_deliveries->remove(m_serial);
     // What was queued before the connection went is handed to the system before the close.
     if (!m_outBuffer.isEmpty() && m_socket->state() == QAbstractSocket::ConnectedState)
         flushOutBuffer();
@@ -207,17 +210,16 @@ void TcpSocketWorker::processFrame(const QByteArray &payload)
     emit networkMessageCreated(std::move(message));
 }
 
-void TcpSocketWorker::enqueue(const OutgoingFrames &frames)
+bool TcpSocketWorker::enqueue(const OutgoingFrames &frames)
 {
     const bool wasEmpty = m_outBuffer.isEmpty();
     m_outBuffer.append(frames.frame(m_isArgsCompressionEnabled));
     if (m_outBuffer.size() > maxOutBufferSize) {
         qCritical() << "Unable to send networkMessage to client because m_outBuffer is full.";
-        return;
+        return false;
     }
     // A buffer that held bytes already waits for the socket or for a flush already scheduled.
-    if (wasEmpty)
-        emit flushWanted(m_serial);
+    return wasEmpty;
 }
 
 qint64 TcpSocketWorker::socketPendingBytes() const

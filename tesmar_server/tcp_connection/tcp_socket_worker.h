@@ -15,12 +15,14 @@ class QTcpSocket;
 namespace tcp_connection_impl {
 
 class OutgoingFrames;
+class SocketWorkerDeliveries;
 
 // The socket half of a TcpConnection, living on a socket worker thread: reads the socket,
 // cuts frames, decodes messages, and encodes, frames and writes the messages to send.
 class TcpSocketWorker : public QObject
 {
     Q_OBJECT
+    friend class SocketWorkerDeliveries;
 
 public:
     static constexpr qint32 maxDataFramePayloadSize = 0x800000;
@@ -43,9 +45,9 @@ public:
 
     // Runs on the worker's thread once it has been moved there.
     void start();
-    // Queues the frame of the form this connection reads; it is written at the thread's next
-    // flush, with the others queued meanwhile.
-    void enqueue(const OutgoingFrames &frames);
+    // Queues the frame of the form this connection reads, to be written at the next flush with
+    // the others queued meanwhile. True when the queue was empty: a flush is to be scheduled.
+    bool enqueue(const OutgoingFrames &frames);
     void onPingTimeout();
     // Compressed arguments of later messages may inflate to the larger bound of a logged-in
     // connection.
@@ -57,8 +59,6 @@ public:
 signals:
     void networkMessageCreated(NetworkMessagePointer message);
     void disconnectedFromHost();
-    // Frames wait in the out buffer, which was empty: they go out at the next flush.
-    void flushWanted(quint64 serial);
 
 public slots:
     void onSocketReadyRead();
@@ -78,6 +78,8 @@ private:
     static std::atomic<qint64> s_pingTimeoutMillis;
 
     const quint64 m_serial;
+    // The thread's deliveries that know this worker; they forget it when it goes.
+    SocketWorkerDeliveries *m_deliveries = nullptr;
     QTcpSocket *m_socket;
     QSslSocket *m_sslSocket;
     // The source of what this connection's input makes the server log.

@@ -65,6 +65,10 @@ GreenTimerContext::GreenTimerContext()
 
 GreenTimerContext::~GreenTimerContext()
 {
+    for (DueTimer *timer : std::as_const(m_entries).keys())
+        timer->m_context = nullptr;
+    for (DueTimer *timer : std::as_const(m_due))
+        timer->m_context = nullptr;
     ContextRegistry &reg = registry();
     QMutexLocker locker(&reg.mutex);
     for (auto it = reg.contexts.begin(); it != reg.contexts.end(); ++it) {
@@ -78,21 +82,20 @@ GreenTimerContext::~GreenTimerContext()
 void GreenTimerContext::start(DueTimer *timer, qint64 interval)
 {
     remove(timer);
-    QObject::disconnect(timer, &QObject::destroyed, this, &GreenTimerContext::onTimerDestroyed);
     const qint64 deadline = interval + currentMillis() - TICK_INTERVAL_MSEC / 2;
     m_entries.insert(timer,
                      m_deadlines.emplace_hint(m_deadlines.lower_bound(deadline), deadline, timer));
-    QObject::connect(timer, &QObject::destroyed, this, &GreenTimerContext::onTimerDestroyed);
+    timer->m_context = this;
 }
 
 void GreenTimerContext::stop(DueTimer *timer)
 {
     remove(timer);
-    QObject::disconnect(timer, &QObject::destroyed, this, &GreenTimerContext::onTimerDestroyed);
 }
 
-void GreenTimerContext::remove(const QObject *timer)
+void GreenTimerContext::remove(DueTimer *timer)
 {
+    timer->m_context = nullptr;
     m_due.remove(timer);
     const auto entry = m_entries.constFind(timer);
     if (entry == m_entries.cend())
@@ -103,13 +106,7 @@ void GreenTimerContext::remove(const QObject *timer)
 
 bool GreenTimerContext::isActive(const DueTimer *timer) const
 {
-    return m_entries.contains(timer);
-}
-
-void GreenTimerContext::onTimerDestroyed(QObject *timer)
-{
-    // Only the address is used: the timer is no longer a DueTimer here.
-    remove(timer);
+    return m_entries.contains(const_cast<DueTimer *>(timer));
 }
 
 void GreenTimerContext::onTimerTick()
@@ -126,6 +123,8 @@ void GreenTimerContext::onTimerTick()
     for (const QPointer<DueTimer> &timer : dueList) {
         if (timer.isNull() || !m_due.remove(timer.data()))
             continue;
+        // Out of the context now, unless onDue starts it again.
+        timer->m_context = nullptr;
         timer->onDue();
     }
 }

@@ -25,22 +25,21 @@ public:
 
     void start(DueTimer *timer, qint64 interval);
     void stop(DueTimer *timer);
-    void remove(const QObject *timer);
+    void remove(DueTimer *timer);
     bool isActive(const DueTimer *timer) const;
 
 private:
     GreenTimerContext();
     void onTimerTick();
-    void onTimerDestroyed(QObject *timer);
 
     using Deadlines = std::multimap<qint64, DueTimer *>;
 
     // Among equal deadlines the entry inserted last comes first.
     Deadlines m_deadlines;
     // Each timer's one entry there, so that a restart does not search the whole map.
-    QHash<const QObject *, Deadlines::iterator> m_entries;
+    QHash<DueTimer *, Deadlines::iterator> m_entries;
     // Timers taken out by a running tick and not fired yet; leaving this set
     // (stop, restart, destruction) keeps a timer from firing in that tick.
-    QSet<const QObject *> m_due;
+    QSet<DueTimer *> m_due;
     QTimer m_tickTimer;
 };

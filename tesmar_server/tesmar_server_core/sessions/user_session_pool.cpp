@@ -47,6 +47,7 @@ UserSessionPool::~UserSessionPool()
     m_userSessionsById.clear();
     m_userSessionsByIdHash.clear();
     m_userSessionsByUserId.clear();
+    m_userSessionsInOrder.clear();
     // While the pool is still whole: a session's connections go with it, and their listeners may
     // ask the pool.
     qDeleteAll(findChildren<UserSession *>(Qt::FindDirectChildrenOnly));
@@ -72,23 +73,6 @@ void UserSessionPool::registerUserSession(UserSession *userSession)
     m_userSessionsByIdHash.insert(userSession->userSessionIdHash(), userSession);
     m_userSessionsByUserId.insert(userSession->userId(), userSession);
 
-    // The session's keeper hears of every other new session and of its own session's end.
-    RemoteControlAccessKeeper *keeper = userSession->remoteControlAccessKeeper();
-    connect(
-        this, &UserSessionPool::userSessionCreated, keeper,
-        [keeper, userSession](UserSession *created) {
-            if (created != userSession)
-                keeper->onUserSessionCreated(created, created->userId());
-        },
-        Qt::DirectConnection);
-    connect(
-        this, &UserSessionPool::userSessionIsAboutToBeDestroyed, keeper,
-        [keeper, userSession](UserSession *ending) {
-            if (ending == userSession)
-                keeper->revokeAll();
-        },
-        Qt::DirectConnection);
-
     connect(userSession, &UserSession::isAboutToBeDestroyed, this,
             &UserSessionPool::onUserSessionIsAboutToBeDestroyed);
     connect(userSession, &UserSession::idleStateChanged, this,
@@ -107,6 +91,14 @@ void UserSessionPool::registerUserSession(UserSession *userSession)
             &UserSessionPool::userSessionPushNotificationEncryptionKeyChanged);
 
     emit userSessionCreated(userSession);
+    // Then every older session's keeper hears of it, oldest first; a keeper is told directly,
+    // which spares each session a connection to the pool.
+    for (qsizetype i = 0; i < m_userSessionsInOrder.size(); ++i) {
+        UserSession *older = m_userSessionsInOrder.at(i);
+        older->remoteControlAccessKeeper()->onUserSessionCreated(userSession,
+                                                                 userSession->userId());
+    }
+    m_userSessionsInOrder.append(userSession);
 }
 
 UserSession *UserSessionPool::userSessionById(const QByteArray &userSessionId) const
@@ -170,6 +162,9 @@ int UserSessionPool::userSessionCount() const
 void UserSessionPool::onUserSessionIsAboutToBeDestroyed(UserSession *userSession)
 {
     emit userSessionIsAboutToBeDestroyed(userSession);
+    // Its keeper ends its grants after the pool's listeners have heard of the end.
+    if (m_userSessionsInOrder.removeOne(userSession))
+        userSession->remoteControlAccessKeeper()->revokeAll();
     removeEntry(m_userSessionsById, userSession->userSessionId(), userSession);
     removeEntry(m_userSessionsByIdHash, userSession->userSessionIdHash(), userSession);
     m_userSessionsByUserId.remove(userSession->userId(), userSession);

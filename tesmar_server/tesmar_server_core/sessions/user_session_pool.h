@@ -78,6 +78,8 @@ private:
     QHash<QByteArray, UserSession *> m_userSessionsById;
     QHash<QByteArray, UserSession *> m_userSessionsByIdHash;
     QMultiHash<qint64, UserSession *> m_userSessionsByUserId;
+    // In the order they were registered; their keepers are told of new sessions in that order.
+    QList<UserSession *> m_userSessionsInOrder;
 };
 
 // The id of a new session: 32 bytes from the system's secure random source.
