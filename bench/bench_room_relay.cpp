@@ -217,10 +217,23 @@ bool runLoadRound(RelayClientFleet &fleet, RelayMeasurement &measurement, qint64
     return true;
 }
 
-// One message at a time from user 0 into the room, each once every member has the one before;
-// the time until the last member has it.
+// The time from a lone message's send until the last member has it, and until the first has
+// it: the first receipt has been through every stage of the server once (read, decode, hop to
+// the main thread, permission check, handler, storage, commit, hop back, encode, write); the
+// rest is the fan-out to the other members and their reading.
+struct LoneTimes {
+    Percentiles last;
+    Percentiles first;
+
+    QString text() const
+    {
+        return QStringLiteral("%1 (first member %2)").arg(last.text(), first.text());
+    }
+};
+
+// One message at a time from user 0 into the room, each once every member has the one before.
 bool runLoneMessages(RelayClientFleet &fleet, RelayMeasurement &measurement, qint64 roomId,
-                     int memberCount, Percentiles *percentiles)
+                     int memberCount, LoneTimes *times)
 {
     measurement.begin(kLoneMessages, memberCount);
     for (int i = 0; i < kLoneMessages; ++i) {
@@ -228,13 +241,14 @@ bool runLoneMessages(RelayClientFleet &fleet, RelayMeasurement &measurement, qin
         if (!waitFor([&] { return measurement.completedMessageCount() > i; }, fleet))
             return false;
     }
-    *percentiles = Percentiles::of(measurement.completionNanos());
+    times->last = Percentiles::of(measurement.completionNanos());
+    times->first = Percentiles::of(measurement.firstReceiptNanos());
     return true;
 }
 
 struct LoneFigures {
-    Percentiles smallRoom;
-    Percentiles largeRoom;
+    LoneTimes smallRoom;
+    LoneTimes largeRoom;
 };
 
 // Logs in the room of 100 for the load rounds and its lone messages, then the rest of the room
@@ -299,8 +313,8 @@ bool runLoneOnly(const QString &storageDir, const QString &logPath)
     waitUntilQuiet(server.processId());
     for (int round = 0; round < 5; ++round) {
         const CpuSample before = CpuSample::take(fleet, server.processId());
-        Percentiles percentiles;
-        if (!runLoneMessages(fleet, measurement, kLargeRoomId, kLargeRoomMembers, &percentiles))
+        LoneTimes times;
+        if (!runLoneMessages(fleet, measurement, kLargeRoomId, kLargeRoomMembers, &times))
             return false;
         const CpuSample after = CpuSample::take(fleet, server.processId());
         printRow(
@@ -308,7 +322,7 @@ bool runLoneOnly(const QString &storageDir, const QString &logPath)
                            "message: server (main thread) / clients")
                 .arg(kLargeRoomMembers),
             QStringLiteral("%1; %2 (%3) / %4")
-                .arg(percentiles.text())
+                .arg(times.text())
                 .arg((after.serverMillis - before.serverMillis) / kLoneMessages, 0, 'f', 2)
                 .arg((after.serverMainThreadMillis - before.serverMainThreadMillis) / kLoneMessages,
                      0, 'f', 2)
@@ -489,23 +503,26 @@ void printRelayRows(const std::vector<LoadRound> &rounds, const LoneFigures &dis
                  .arg(median.serverMainThreadCpu, 0, 'f', 0));
     for (const auto &[members, figures] : {std::pair(kSmallRoomMembers, disk.smallRoom),
                                            std::pair(kLargeRoomMembers, disk.largeRoom)})
-        printRow(QStringLiteral("one message alone to %1 members, p50 / p99").arg(members),
+        printRow(QStringLiteral("one message alone to %1 members, p50 / p99 (to the first member "
+                                "p50 / p99)")
+                     .arg(members),
                  figures.text());
 }
 
 void printCommitRows(const LoneFigures &disk, const LoneFigures &tmpfs,
                      const std::vector<double> &tmpfsRates, const Percentiles &sync)
 {
-    const auto printShare = [](int members, const Percentiles &onDisk, const Percentiles &onTmpfs) {
-        const double share = onDisk.p50 - onTmpfs.p50;
+    const auto printShare = [](int members, const LoneTimes &disk, const LoneTimes &tmpfs) {
+        const Percentiles &onDisk = disk.last;
+        const double share = onDisk.p50 - tmpfs.last.p50;
         printRow(QStringLiteral("commit's sync in a lone message to %1 members, p50 (disk - "
-                                "tmpfs); beyond it (tmpfs) p50 / p99")
+                                "tmpfs); beyond it (tmpfs) p50 / p99 (to the first member)")
                      .arg(members),
                  QStringLiteral("%1 ms of %2 ms (%3%); %4")
                      .arg(share, 0, 'f', 2)
                      .arg(onDisk.p50, 0, 'f', 2)
                      .arg(onDisk.p50 > 0 ? 100 * share / onDisk.p50 : 0, 0, 'f', 0)
-                     .arg(onTmpfs.text()));
+                     .arg(tmpfs.text()));
     };
     printShare(kSmallRoomMembers, disk.smallRoom, tmpfs.smallRoom);
     printShare(kLargeRoomMembers, disk.largeRoom, tmpfs.largeRoom);

@@ -48,6 +48,7 @@ void RelayMeasurement::begin(int messageCount, int memberCount)
     m_sentNanos = std::make_unique<std::atomic<qint64>[]>(size_t(messageCount));
     m_receiptCounts = std::make_unique<std::atomic<int>[]>(size_t(messageCount));
     m_completionNanos.assign(size_t(messageCount), -1);
+    m_firstReceiptNanos.assign(size_t(messageCount), -1);
     m_deliveryCount.store(0);
     m_completedMessageCount.store(0);
     for (ThreadRecord &record : m_threadRecords) {
@@ -85,7 +86,10 @@ void RelayMeasurement::noteReceived(const char *eventArgs, qsizetype size, int t
     ThreadRecord &record = m_threadRecords[size_t(threadIndex)];
     record.deliveryNanos.push_back(delay);
     record.lastReceiptNanos = now;
-    if (m_receiptCounts[size_t(messageIndex)].fetch_add(1) + 1 == m_memberCount) {
+    const int receiptsBefore = m_receiptCounts[size_t(messageIndex)].fetch_add(1);
+    if (receiptsBefore == 0)
+        m_firstReceiptNanos[size_t(messageIndex)] = delay;
+    if (receiptsBefore + 1 == m_memberCount) {
         m_completionNanos[size_t(messageIndex)] = delay;
         m_completedMessageCount.fetch_add(1);
     }
@@ -108,6 +112,16 @@ std::vector<qint64> RelayMeasurement::completionNanos() const
             completed.push_back(nanos);
     }
     return completed;
+}
+
+std::vector<qint64> RelayMeasurement::firstReceiptNanos() const
+{
+    std::vector<qint64> first;
+    for (size_t i = 0; i < m_firstReceiptNanos.size(); ++i) {
+        if (m_completionNanos[i] >= 0)
+            first.push_back(m_firstReceiptNanos[i]);
+    }
+    return first;
 }
 
 qint64 RelayMeasurement::lastReceiptNanos() const

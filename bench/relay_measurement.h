@@ -40,6 +40,8 @@ public:
     std::vector<qint64> deliveryNanos() const;
     // The delay of each message's last receipt, for the completed messages:
     std::vector<qint64> completionNanos() const;
+    // The delay of each message's first receipt, for the completed messages:
+    std::vector<qint64> firstReceiptNanos() const;
     // When the last receipt came (nowNanos()); 0 before any.
     qint64 lastReceiptNanos() const;
 
@@ -56,6 +58,8 @@ private:
     std::unique_ptr<std::atomic<int>[]> m_receiptCounts;
     // Each written once, by the thread that has the message's last receipt.
     std::vector<qint64> m_completionNanos;
+    // Each written once, by the thread that has the message's first receipt.
+    std::vector<qint64> m_firstReceiptNanos;
     std::atomic<qint64> m_deliveryCount{0};
     std::atomic<int> m_completedMessageCount{0};
     // By thread; each written by its own thread only.
