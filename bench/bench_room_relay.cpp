@@ -594,39 +594,44 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "cannot write the storage directory\n");
         return 1;
     }
-    if (application.arguments().contains(QStringLiteral("--load-only"))) {
-        std::vector<LoadRound> rounds;
-        if (!runRelay(diskStorage, diskFolder.filePath(QStringLiteral("load.log")), &rounds,
-                      nullptr, 20))
-            return 1;
-        std::printf("deliveries/s of 20 rounds: %s\n", qPrintable(ratesText(ratesOf(rounds))));
-        return 0;
-    }
-    if (application.arguments().contains(QStringLiteral("--logins-only"))) {
+    // One part alone, under the table's head and above the load average at its end.
+    const auto runPart = [](const std::function<bool()> &part) {
         std::printf("| figure | value |\n|---|---|\n");
-        const LoginFigures logins =
-            loginRates(diskStorage, diskFolder.filePath(QStringLiteral("logins.log")));
-        if (!logins.fresh.empty())
-            printLoginRows(logins);
-        std::printf("load average at the end: %s\n", qPrintable(loadAverage()));
-        return logins.fresh.empty() ? 1 : 0;
-    }
-    if (application.arguments().contains(QStringLiteral("--memory-only"))) {
-        std::printf("| figure | value |\n|---|---|\n");
-        const bool isMeasured = printMemoryRow(diskStorage, diskFolder);
+        const bool isMeasured = part();
         std::printf("load average at the end: %s\n", qPrintable(loadAverage()));
         return isMeasured ? 0 : 1;
+    };
+    const QStringList arguments = application.arguments();
+    if (arguments.contains(QStringLiteral("--load-only"))) {
+        return runPart([&] {
+            std::vector<LoadRound> rounds;
+            if (!runRelay(diskStorage, diskFolder.filePath(QStringLiteral("load.log")), &rounds,
+                          nullptr, 20))
+                return false;
+            printRow(QStringLiteral("deliveries/s of 20 load rounds"), ratesText(ratesOf(rounds)));
+            return true;
+        });
     }
+    if (arguments.contains(QStringLiteral("--logins-only"))) {
+        return runPart([&] {
+            const LoginFigures logins =
+                loginRates(diskStorage, diskFolder.filePath(QStringLiteral("logins.log")));
+            if (!logins.fresh.empty())
+                printLoginRows(logins);
+            return !logins.fresh.empty();
+        });
+    }
+    if (arguments.contains(QStringLiteral("--memory-only")))
+        return runPart([&] { return printMemoryRow(diskStorage, diskFolder); });
     QTemporaryDir tmpfsFolder(QStringLiteral("/dev/shm/bench_room_relay-XXXXXX"));
     const QString tmpfsStorage = tmpfsFolder.filePath(QStringLiteral("storage"));
     const bool hasTmpfs = tmpfsFolder.isValid() && writeStorage(tmpfsStorage);
-    if (application.arguments().contains(QStringLiteral("--lone-only"))) {
-        std::printf("| figure | value |\n|---|---|\n");
-        const QTemporaryDir &folder = hasTmpfs ? tmpfsFolder : diskFolder;
-        const bool isMeasured = runLoneOnly(hasTmpfs ? tmpfsStorage : diskStorage,
-                                            folder.filePath(QStringLiteral("lone.log")));
-        std::printf("load average at the end: %s\n", qPrintable(loadAverage()));
-        return isMeasured ? 0 : 1;
+    if (arguments.contains(QStringLiteral("--lone-only"))) {
+        return runPart([&] {
+            const QTemporaryDir &folder = hasTmpfs ? tmpfsFolder : diskFolder;
+            return runLoneOnly(hasTmpfs ? tmpfsStorage : diskStorage,
+                               folder.filePath(QStringLiteral("lone.log")));
+        });
     }
     bool ok = true;
     std::printf("| figure | value |\n|---|---|\n");

@@ -101,9 +101,9 @@ void SocketWorkerDeliveries::deliver(const std::vector<Delivery> &deliveries)
 {
     for (const Delivery &delivery : deliveries) {
         for (quint64 serial : delivery.workerSerials) {
-            if (TcpSocketWorker *worker = m_workers.value(serial))
-                if (worker->enqueue(*delivery.frames))
-                    scheduleFlush(serial);
+            TcpSocketWorker *worker = m_workers.value(serial);
+            if (worker != nullptr && worker->enqueue(*delivery.frames))
+                scheduleFlush(serial);
         }
     }
 }

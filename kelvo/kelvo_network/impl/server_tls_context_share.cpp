@@ -1,25 +1,15 @@
 #include "impl/server_tls_context_share.h"
 
+#include "util/qt_private_api.h"
+
 #include <QMutexLocker>
 #include <QSslSocket>
-
-#include <cstring>
 
 // Qt offers no public way to give a socket an existing TLS context; these calls are known to
 // behave so only in the version built against.
 #include <QtNetwork/private/qsslsocket_p.h>
 
 namespace kelvo_network_impl {
-
-namespace {
-
-bool isKnownVersion()
-{
-    static const bool isKnown = std::strcmp(qVersion(), QT_VERSION_STR) == 0;
-    return isKnown;
-}
-
-} // namespace
 
 ServerTlsContextShare::ServerTlsContextShare() = default;
 
@@ -28,7 +18,7 @@ ServerTlsContextShare::~ServerTlsContextShare() = default;
 void ServerTlsContextShare::lendTo(const std::shared_ptr<ServerTlsContextShare> &share,
                                    QSslSocket *socket)
 {
-    if (!isKnownVersion())
+    if (!isBuiltAgainstRunningQt())
         return;
     {
         QMutexLocker locker(&share->m_mutex);
@@ -41,12 +31,6 @@ void ServerTlsContextShare::lendTo(const std::shared_ptr<ServerTlsContextShare> 
     QObject::connect(
         socket, &QSslSocket::encrypted, socket, [share, socket] { share->keepFrom(socket); },
         static_cast<Qt::ConnectionType>(Qt::DirectConnection | Qt::SingleShotConnection));
-}
-
-bool ServerTlsContextShare::hasContext() const
-{
-    QMutexLocker locker(&m_mutex);
-    return m_context != nullptr;
 }
 
 void ServerTlsContextShare::keepFrom(QSslSocket *socket)

@@ -26,12 +26,11 @@ public:
     // the framework would otherwise keep each socket's session in the context, from several
     // threads at once.
     static void lendTo(const std::shared_ptr<ServerTlsContextShare> &share, QSslSocket *socket);
-    bool hasContext() const;
 
 private:
     void keepFrom(QSslSocket *socket);
 
-    mutable QMutex m_mutex;
+    QMutex m_mutex;
     std::shared_ptr<QSslContext> m_context;
 };
 

@@ -1,8 +1,8 @@
 #include "impl/idle_socket_buffers.h"
 
-#include <QTcpSocket>
+#include "util/qt_private_api.h"
 
-#include <cstring>
+#include <QTcpSocket>
 
 // Qt offers no public setting for the block size of a device's buffers; the layout of its
 // private part is known only for the version built against.
@@ -36,8 +36,7 @@ void freeSocketBuffersWhenEmpty(QTcpSocket *socket)
 {
     // Another library version than the one built against may lay its private part out
     // differently: the buffers then keep their blocks.
-    static const bool isKnownLayout = std::strcmp(qVersion(), QT_VERSION_STR) == 0;
-    if (!isKnownLayout)
+    if (!isBuiltAgainstRunningQt())
         return;
     freeWhenEmpty(socket);
     // The plain socket under a QSslSocket is its child.
