@@ -81,21 +81,34 @@ void TcpConnectionList::sendToClients(NetworkMessagePointer message) const
 {
     if (message == nullptr)
         return;
-    // One delivery per worker thread (and gate), holding the message once.
+    // One delivery per worker thread (and gate), holding the message once; the serials are
+    // counted first so that each list is allocated once.
     const auto frames = std::make_shared<const OutgoingFrames>(std::move(message));
+    const TcpConnectionList connections = allByClientProtocolVersionRange(0, 32767);
     std::vector<std::pair<CommitGate *, Delivery>> deliveries;
-    for (TcpConnection *connection : allByClientProtocolVersionRange(0, 32767)) {
-        auto found = std::find_if(deliveries.begin(), deliveries.end(), [&](const auto &entry) {
-            return entry.second.deliveries == connection->workerDeliveries() &&
-                   entry.first == connection->commitGate();
-        });
+    std::vector<std::size_t> counts;
+    // Each connection's group and serial.
+    std::vector<std::pair<std::size_t, quint64>> serials;
+    serials.reserve(std::size_t(connections.size()));
+    for (const TcpConnection *connection : connections) {
+        const auto found =
+            std::find_if(deliveries.begin(), deliveries.end(), [&](const auto &entry) {
+                return entry.second.deliveries == connection->workerDeliveries() &&
+                       entry.first == connection->commitGate();
+            });
+        const auto group = std::size_t(found - deliveries.begin());
         if (found == deliveries.end()) {
             deliveries.push_back(
                 {connection->commitGate(), Delivery{connection->workerDeliveries(), frames, {}}});
-            found = deliveries.end() - 1;
+            counts.push_back(0);
         }
-        found->second.workerSerials.push_back(connection->workerSerial());
+        ++counts[group];
+        serials.emplace_back(group, connection->workerSerial());
     }
+    for (std::size_t group = 0; group < deliveries.size(); ++group)
+        deliveries[group].second.workerSerials.reserve(counts[group]);
+    for (const auto &[group, serial] : serials)
+        deliveries[group].second.workerSerials.push_back(serial);
     for (auto &[commitGate, delivery] : deliveries)
         TcpConnection::send(commitGate, std::move(delivery));
 }

@@ -333,6 +333,30 @@ private slots:
                  QVariantList({QStringLiteral("1:4"), QStringLiteral("2:4")}));
     }
 
+    void idCounterFailuresRaiseWithoutALogLine()
+    {
+        TestDatabase database;
+        StorageImpl *storage = database.open();
+        QCOMPARE(storage->userDao()->nextUserId(), 1);
+        QVERIFY(waitUntilCommitted(database.storeConnection()));
+        sqlite3_busy_timeout(storage_impl::sqliteHandle(database.storeConnection()), 20);
+        // Another program holds the write lock: the counter reads, but cannot write.
+        SideConnection writer(database.path());
+        writer.exec(QStringLiteral("BEGIN IMMEDIATE"));
+
+        LogCapture capture;
+        const auto exception = storageExceptionOf([&] { storage->userDao()->nextUserId(); });
+        QVERIFY(exception.has_value());
+        QVERIFY2(exception->where().startsWith(
+                     QStringLiteral("storage_impl::EntityIdCounterDaoImpl::nextEntityId:")),
+                 qPrintable(exception->where()));
+        QVERIFY2(exception->what().contains(QStringLiteral("database is locked")),
+                 qPrintable(exception->what()));
+        QCOMPARE(capture.texts(QtCriticalMsg), QStringList());
+        writer.exec(QStringLiteral("ROLLBACK"));
+        QCOMPARE(storage->userDao()->nextUserId(), 2);
+    }
+
     void writesOfOnePassShareOneTransaction()
     {
         TestDatabase database;

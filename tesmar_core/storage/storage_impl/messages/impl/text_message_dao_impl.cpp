@@ -24,6 +24,36 @@ QByteArray textBytes(const QString &text)
     return bytes;
 }
 
+qint64 int64At(const QSqlQuery &query, int index)
+{
+    return query.value(index).toLongLong();
+}
+
+QByteArray bytesAt(const QSqlQuery &query, int index)
+{
+    return query.value(index).toByteArray();
+}
+
+qint64 int64At(const SqliteStatement &row, int index)
+{
+    return row.columnInt64(index);
+}
+
+QByteArray bytesAt(const SqliteStatement &row, int index)
+{
+    return row.columnBlob(index);
+}
+
+// A row of "SELECT * FROM TEXT_MESSAGE", read through Qt's driver or on the connection itself.
+template <typename Row> TextMessage textMessageOfRow(const Row &row)
+{
+    return TextMessage(
+        int64At(row, 0), int64At(row, 1), int64At(row, 2), int64At(row, 3),
+        TextMessageType::fromInt(int(int64At(row, 4))),
+        TextMarkupType::fromInt(int(int64At(row, 5))), QString::fromUtf8(bytesAt(row, 6)),
+        TextMessageProperties::fromByteArray(bytesAt(row, 7)), int64At(row, 8), int64At(row, 9));
+}
+
 // The rows of a descending page, in ascending order.
 template <typename ReadRow>
 TextMessageSet readDescendingPage(QSqlQuery &query, ReadRow readRow, const SourcePosition &position)
@@ -145,9 +175,14 @@ void TextMessageDaoImpl::deleteTextMessagesByRoomIdAndTextMessageIdRange(qint64 
 
 TextMessage TextMessageDaoImpl::findTextMessageByTextMessageId(qint64 textMessageId)
 {
-    QSqlQuery &query = execPrepared(m_needs, "SELECT * FROM TEXT_MESSAGE WHERE TEXT_MESSAGE_ID = ?",
-                                    STORAGE_HERE, textMessageId);
-    return readRecord<TextMessage>(query, rowToTextMessage, STORAGE_HERE);
+    // On every new message and every miss of the row cache: bound on the connection itself.
+    SqliteStatement *find =
+        m_needs->sqliteStatement("SELECT * FROM TEXT_MESSAGE WHERE TEXT_MESSAGE_ID = ?");
+    find->bindInt64(0, textMessageId, STORAGE_HERE);
+    TextMessage textMessage;
+    find->readFirstRow(STORAGE_HERE,
+                       [&](const SqliteStatement &row) { textMessage = textMessageOfRow(row); });
+    return textMessage;
 }
 
 bool TextMessageDaoImpl::hasTextMessage(qint64 textMessageId)
@@ -446,13 +481,7 @@ EntityIdRange TextMessageDaoImpl::topLevelTextMessageIdRangeByRoomIdAndCreatedTi
 
 TextMessage TextMessageDaoImpl::rowToTextMessage(const QSqlQuery &query)
 {
-    return TextMessage(query.value(0).toLongLong(), query.value(1).toLongLong(),
-                       query.value(2).toLongLong(), query.value(3).toLongLong(),
-                       TextMessageType::fromInt(query.value(4).toInt()),
-                       TextMarkupType::fromInt(query.value(5).toInt()),
-                       QString::fromUtf8(query.value(6).toByteArray()),
-                       TextMessageProperties::fromByteArray(query.value(7).toByteArray()),
-                       query.value(8).toLongLong(), query.value(9).toLongLong());
+    return textMessageOfRow(query);
 }
 
 } // namespace storage_impl

@@ -126,6 +126,36 @@ private slots:
                  written.properties().toByteArray());
     }
 
+    // Rows another program wrote with other column types: the lookup by id and the queries of
+    // lists read them alike.
+    void foreignRowsReadAlikeByIdAndInLists_data()
+    {
+        QTest::addColumn<QString>("values");
+
+        QTest::newRow("text as TEXT, no properties")
+            << QStringLiteral("'Caf\u00e9', NULL, 5, 6");
+        QTest::newRow("empty text and properties") << QStringLiteral("'', X'', 5, 6");
+        QTest::newRow("NULL text, numbers as text") << QStringLiteral("NULL, NULL, '5', '6'");
+        QTest::newRow("number as text column") << QStringLiteral("42, NULL, 5, 6");
+    }
+
+    void foreignRowsReadAlikeByIdAndInLists()
+    {
+        QFETCH(QString, values);
+
+        QVERIFY(waitUntilCommitted(m_database->storeConnection()));
+        {
+            SideConnection side(m_database->path());
+            side.exec(QStringLiteral("INSERT INTO TEXT_MESSAGE VALUES (7, 2, 3, 0, 0, 0, %1)")
+                          .arg(values));
+        }
+        const TextMessage found = m_textMessages->findTextMessageByTextMessageId(7);
+        QVERIFY(!found.isNull());
+        QCOMPARE(found, m_textMessages->lastTextMessageByUserIdAndRoomId(2, 3));
+        QCOMPARE(found.createdUtcMillis(), 5);
+        QCOMPARE(found.lastModifiedUtcMillis(), 6);
+    }
+
     void missingRowsReadAsNull()
     {
         QVERIFY(m_textMessages->findTextMessageByTextMessageId(1).isNull());

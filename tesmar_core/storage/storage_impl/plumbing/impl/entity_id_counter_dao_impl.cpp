@@ -1,5 +1,6 @@
 #include "plumbing/impl/entity_id_counter_dao_impl.h"
 #include "plumbing/impl/prepared_query_pool.h"
+#include "plumbing/impl/sqlite_statement.h"
 #include "plumbing/impl/storage_failure.h"
 
 #include <QSqlQuery>
@@ -18,30 +19,26 @@ EntityIdCounterDaoImpl::EntityIdCounterDaoImpl(PreparedQueryPool *preparedQueryP
 
 qint64 EntityIdCounterDaoImpl::nextEntityId(const EntityType &entityType)
 {
-    QSqlQuery *select = m_preparedQueryPool->preparedQuery(
-        "SELECT NEXT_ENTITY_ID FROM ID_COUNTER WHERE ENTITY_TYPE = ?");
-    select->bindValue(0, entityType.toInt());
-    select->exec();
-    raiseOnQueryError(*select, STORAGE_HERE, FailureLog::None);
-    if (select->next()) {
-        const qint64 id = select->value(0).toLongLong();
-        raiseOnQueryError(*select, STORAGE_HERE, FailureLog::None);
-        select->finish();
-        QSqlQuery *update = m_preparedQueryPool->preparedQuery(
-            "UPDATE ID_COUNTER SET NEXT_ENTITY_ID = ? WHERE ENTITY_TYPE = ?");
-        update->bindValue(0, id + 1);
-        update->bindValue(1, entityType.toInt());
-        update->exec();
-        raiseOnQueryError(*update, STORAGE_HERE, FailureLog::None);
+    // On every new record: bound on the connection itself.
+    const int type = entityType.toInt();
+    SqliteStatement *select = m_preparedQueryPool->sqliteStatement(
+        "SELECT NEXT_ENTITY_ID FROM ID_COUNTER WHERE ENTITY_TYPE = ?", FailureLog::None);
+    select->bindInt64(0, type, STORAGE_HERE);
+    qint64 id = 0;
+    if (select->readFirstRow(STORAGE_HERE,
+                             [&](const SqliteStatement &row) { id = row.columnInt64(0); })) {
+        SqliteStatement *update = m_preparedQueryPool->sqliteStatement(
+            "UPDATE ID_COUNTER SET NEXT_ENTITY_ID = ? WHERE ENTITY_TYPE = ?", FailureLog::None);
+        update->bindInt64(0, id + 1, STORAGE_HERE);
+        update->bindInt64(1, type, STORAGE_HERE);
+        update->execute(STORAGE_HERE);
         return id;
     }
-    raiseOnQueryError(*select, STORAGE_HERE, FailureLog::None);
-    select->finish();
-    QSqlQuery *insert = m_preparedQueryPool->preparedQuery("INSERT INTO ID_COUNTER VALUES (?, ?)");
-    insert->bindValue(0, entityType.toInt());
-    insert->bindValue(1, qint64(2));
-    insert->exec();
-    raiseOnQueryError(*insert, STORAGE_HERE, FailureLog::None);
+    SqliteStatement *insert = m_preparedQueryPool->sqliteStatement(
+        "INSERT INTO ID_COUNTER VALUES (?, ?)", FailureLog::None);
+    insert->bindInt64(0, type, STORAGE_HERE);
+    insert->bindInt64(1, 2, STORAGE_HERE);
+    insert->execute(STORAGE_HERE);
     return 1;
 }
 

@@ -36,13 +36,13 @@ QSqlQuery *PreparedQueryPool::preparedQuery(SqlLiteral sql)
                                             QStringLiteral("; ") + text);
 }
 
-SqliteStatement *PreparedQueryPool::sqliteStatement(SqlLiteral sql)
+SqliteStatement *PreparedQueryPool::sqliteStatement(SqlLiteral sql, FailureLog log)
 {
     if (!sql.isSelect())
         m_transactionAutomator->ensureTransaction();
     std::unique_ptr<SqliteStatement> &slot = m_sqliteStatements[sql.text()];
     if (!slot)
-        slot = std::make_unique<SqliteStatement>(sqliteHandle(*m_database), sql);
+        slot = std::make_unique<SqliteStatement>(sqliteHandle(*m_database), sql, log);
     return slot.get();
 }
 

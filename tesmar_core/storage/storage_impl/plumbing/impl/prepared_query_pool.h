@@ -1,6 +1,7 @@
 #pragma once
 
 #include "plumbing/impl/sql_literal.h"
+#include "plumbing/impl/storage_failure.h"
 
 #include <QSqlQuery>
 
@@ -27,8 +28,9 @@ public:
     // with "SELECT " first begins the pass's transaction. Raises StorageException.
     QSqlQuery *preparedQuery(SqlLiteral sql);
 
-    // The same for a statement prepared on the SQLite connection itself.
-    SqliteStatement *sqliteStatement(SqlLiteral sql);
+    // The same for a statement prepared on the SQLite connection itself; the log is the one of
+    // its first request.
+    SqliteStatement *sqliteStatement(SqlLiteral sql, FailureLog log = FailureLog::Critical);
 
     QSqlDatabase *database() const { return m_database; }
     TransactionAutomator *transactionAutomator() const { return m_transactionAutomator.get(); }

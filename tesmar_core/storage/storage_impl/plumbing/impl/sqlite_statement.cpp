@@ -38,8 +38,9 @@ QByteArray namedPlaceholders(const char *sql)
 
 } // namespace
 
-SqliteStatement::SqliteStatement(sqlite3 *handle, SqlLiteral sql)
+SqliteStatement::SqliteStatement(sqlite3 *handle, SqlLiteral sql, FailureLog log)
     : m_handle(handle)
+    , m_log(log)
 {
     const QByteArray text = namedPlaceholders(sql.text());
     if (!m_handle) {
@@ -80,21 +81,43 @@ void SqliteStatement::bindBlob(int index, const QByteArray &bytes, const SourceP
 
 bool SqliteStatement::hasRow(const SourcePosition &position)
 {
-    return step(position) == SQLITE_ROW;
+    if (!stepToRow(position))
+        return false;
+    sqlite3_reset(m_statement);
+    return true;
 }
 
 void SqliteStatement::execute(const SourcePosition &position)
 {
-    step(position);
+    hasRow(position);
 }
 
-int SqliteStatement::step(const SourcePosition &position)
+qint64 SqliteStatement::columnInt64(int index) const
+{
+    return sqlite3_column_int64(m_statement, index);
+}
+
+QByteArray SqliteStatement::columnBlob(int index) const
+{
+    // The blob's pointer first: asking for the size may convert the value.
+    const auto *data = static_cast<const char *>(sqlite3_column_blob(m_statement, index));
+    return QByteArray(data, sqlite3_column_bytes(m_statement, index));
+}
+
+SqliteStatement::ResetOnExit::~ResetOnExit()
+{
+    sqlite3_reset(statement);
+}
+
+bool SqliteStatement::stepToRow(const SourcePosition &position)
 {
     const int code = sqlite3_step(m_statement);
-    if (code != SQLITE_ROW && code != SQLITE_DONE)
+    if (code == SQLITE_ROW)
+        return true;
+    if (code != SQLITE_DONE)
         raise(QStringLiteral("Unable to fetch row"), QSqlError::ConnectionError, code, position);
     sqlite3_reset(m_statement);
-    return code;
+    return false;
 }
 
 void SqliteStatement::raiseOnBindError(int code, const SourcePosition &position)
@@ -111,7 +134,7 @@ void SqliteStatement::raise(const QString &driverText, int type, int code,
     const QSqlError error(driverText, QString::fromUtf8(sqlite3_errmsg(m_handle)),
                           QSqlError::ErrorType(type), QString::number(code));
     sqlite3_reset(m_statement);
-    raiseStorageException(position, sqlErrorToString(error));
+    raiseStorageException(position, sqlErrorToString(error), m_log);
 }
 
 } // namespace storage_impl

@@ -19,8 +19,9 @@ namespace storage_impl {
 class SqliteStatement
 {
 public:
-    // Raises StorageException when the statement cannot be prepared.
-    SqliteStatement(sqlite3 *handle, SqlLiteral sql);
+    // Raises StorageException when the statement cannot be prepared; failures of its use are
+    // logged as the log says.
+    SqliteStatement(sqlite3 *handle, SqlLiteral sql, FailureLog log = FailureLog::Critical);
     ~SqliteStatement();
     SqliteStatement(const SqliteStatement &) = delete;
     SqliteStatement &operator=(const SqliteStatement &) = delete;
@@ -33,14 +34,35 @@ public:
     bool hasRow(const SourcePosition &position);
     // Runs a statement that gives no rows. Raises StorageException.
     void execute(const SourcePosition &position);
+    // Steps to the first row and gives the statement to read, which takes that row's columns
+    // with columnInt64 and columnBlob; false when there is no row. Raises StorageException.
+    template <typename Read> bool readFirstRow(const SourcePosition &position, Read &&read)
+    {
+        if (!stepToRow(position))
+            return false;
+        const ResetOnExit reset{m_statement};
+        read(static_cast<const SqliteStatement &>(*this));
+        return true;
+    }
+    // Columns count from 0; the values Qt's driver gives, converted as QVariant converts them.
+    qint64 columnInt64(int index) const;
+    // A null byte array for NULL and for no bytes.
+    QByteArray columnBlob(int index) const;
 
 private:
-    int step(const SourcePosition &position);
+    struct ResetOnExit {
+        sqlite3_stmt *statement;
+        ~ResetOnExit();
+    };
+
+    // Leaves the statement on its row when there is one.
+    bool stepToRow(const SourcePosition &position);
     void raiseOnBindError(int code, const SourcePosition &position);
     [[noreturn]] void raise(const QString &driverText, int type, int code,
                             const SourcePosition &position);
 
     sqlite3 *m_handle;
+    FailureLog m_log;
     sqlite3_stmt *m_statement = nullptr;
 };
 
