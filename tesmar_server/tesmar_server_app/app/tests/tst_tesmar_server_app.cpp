@@ -175,9 +175,17 @@ private slots:
         QTcpServer taken;
         QVERIFY(taken.listen(QHostAddress::LocalHost));
         const QString port = QString::number(taken.serverPort());
-        // A UDP port held without address sharing; its TCP port is free.
+        // A UDP port held without address sharing whose TCP port is free: under a parallel load
+        // another program's outgoing connection may hold the number the kernel gave.
         QUdpSocket udpTaken;
-        QVERIFY(udpTaken.bind(QHostAddress::Any, 0, QAbstractSocket::DontShareAddress));
+        for (int attempt = 0; attempt < 20; ++attempt) {
+            QVERIFY(udpTaken.bind(QHostAddress::Any, 0, QAbstractSocket::DontShareAddress));
+            QTcpServer twin;
+            if (twin.listen(QHostAddress::LocalHost, udpTaken.localPort()))
+                break;
+            udpTaken.close();
+        }
+        QVERIFY(udpTaken.state() == QAbstractSocket::BoundState);
         const QString udpPort = QString::number(udpTaken.localPort());
         ServerProcess server(TESMAR_SERVER_APP_PATH);
         for (QString &argument : arguments)
