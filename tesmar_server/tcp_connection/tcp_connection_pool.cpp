@@ -2,6 +2,8 @@
 
 #include "tcp_connection.h"
 
+#include <utility>
+
 TcpConnectionPool::TcpConnectionPool(QObject *parent)
     : QObject(parent)
 {
@@ -11,7 +13,7 @@ TcpConnectionPool::~TcpConnectionPool()
 {
     // The remaining connections go with the QObject children, after the indexes.
     m_connectionsById.clear();
-    m_connectionsByUserSessionId.clear();
+    qDeleteAll(std::exchange(m_connectionsByUserSessionId, {}));
 }
 
 TcpConnection *TcpConnectionPool::createConnection(QTcpSocket *socket)
@@ -36,15 +38,32 @@ TcpConnection *TcpConnectionPool::tcpConnectionById(const QByteArray &connection
 TcpConnectionList
 TcpConnectionPool::tcpConnectionsByUserSessionId(const QByteArray &userSessionId) const
 {
-    return m_connectionsByUserSessionId.value(userSessionId);
+    const UserSessionConnections *connections = m_connectionsByUserSessionId.value(userSessionId);
+    return connections == nullptr ? TcpConnectionList() : connections->connections();
 }
 
 TcpConnection *
 TcpConnectionPool::newestTcpConnectionByUserSessionId(const QByteArray &userSessionId) const
 {
-    const auto found = m_connectionsByUserSessionId.constFind(userSessionId);
-    return found == m_connectionsByUserSessionId.cend() || found->isEmpty() ? nullptr
-                                                                            : found->constFirst();
+    const UserSessionConnections *connections = m_connectionsByUserSessionId.value(userSessionId);
+    return connections == nullptr ? nullptr : connections->newest();
+}
+
+const UserSessionConnections *
+TcpConnectionPool::holdUserSessionConnections(const QByteArray &userSessionId)
+{
+    UserSessionConnections *connections = entry(userSessionId);
+    ++connections->m_holdCount;
+    return connections;
+}
+
+void TcpConnectionPool::releaseUserSessionConnections(const QByteArray &userSessionId)
+{
+    const auto found = m_connectionsByUserSessionId.find(userSessionId);
+    if (found == m_connectionsByUserSessionId.end() || found.value()->m_holdCount == 0)
+        return;
+    --found.value()->m_holdCount;
+    dropIfUnused(found);
 }
 
 int TcpConnectionPool::connectionCount() const
@@ -54,7 +73,7 @@ int TcpConnectionPool::connectionCount() const
 
 void TcpConnectionPool::onUserSessionIdSet(TcpConnection *connection)
 {
-    m_connectionsByUserSessionId[connection->userSessionId()].prepend(connection);
+    entry(connection->userSessionId())->prepend(connection);
     emit userSessionIdSet(connection);
 }
 
@@ -64,9 +83,24 @@ void TcpConnectionPool::onConnectionIsAboutToBeDestroyed(TcpConnection *connecti
     m_connectionsById.remove(connection->id());
     const auto found = m_connectionsByUserSessionId.find(connection->userSessionId());
     if (found != m_connectionsByUserSessionId.end()) {
-        found->removeAll(connection);
-        if (found->isEmpty())
-            m_connectionsByUserSessionId.erase(found);
+        found.value()->remove(connection);
+        dropIfUnused(found);
     }
     emit connectionDestroyed();
+}
+
+UserSessionConnections *TcpConnectionPool::entry(const QByteArray &userSessionId)
+{
+    UserSessionConnections *&connections = m_connectionsByUserSessionId[userSessionId];
+    if (connections == nullptr)
+        connections = new UserSessionConnections;
+    return connections;
+}
+
+void TcpConnectionPool::dropIfUnused(ConnectionsByUserSessionId::iterator found)
+{
+    if (!found.value()->isUnused())
+        return;
+    delete found.value();
+    m_connectionsByUserSessionId.erase(found);
 }

@@ -2,6 +2,7 @@
 
 #include "commit_gate.h"
 #include "tcp_connection_list.h"
+#include "user_session_connections.h"
 
 #include <QByteArray>
 #include <QHash>
@@ -32,6 +33,11 @@ public:
     TcpConnectionList tcpConnectionsByUserSessionId(const QByteArray &userSessionId) const;
     // The first of those (the most recently bound); nullptr when there is none.
     TcpConnection *newestTcpConnectionByUserSessionId(const QByteArray &userSessionId) const;
+    // The connections of the id, kept at the returned address, whatever connections come and
+    // go, until the hold ends with releaseUserSessionConnections of the same id or the pool
+    // goes. Holds of one id add up.
+    const UserSessionConnections *holdUserSessionConnections(const QByteArray &userSessionId);
+    void releaseUserSessionConnections(const QByteArray &userSessionId);
     int connectionCount() const;
     // What every connection of the pool sends waits at this gate.
     CommitGate *commitGate() { return &m_commitGate; }
@@ -49,8 +55,15 @@ public slots:
     void onConnectionIsAboutToBeDestroyed(TcpConnection *connection);
 
 private:
+    using ConnectionsByUserSessionId = QHash<QByteArray, UserSessionConnections *>;
+
+    // Made when missing.
+    UserSessionConnections *entry(const QByteArray &userSessionId);
+    void dropIfUnused(ConnectionsByUserSessionId::iterator found);
+
     CommitGate m_commitGate;
     // Keyed by the 16 id bytes themselves.
     QHash<QByteArray, TcpConnection *> m_connectionsById;
-    QHash<QByteArray, TcpConnectionList> m_connectionsByUserSessionId;
+    // Owned; an entry goes when it holds no connection and nobody holds it.
+    ConnectionsByUserSessionId m_connectionsByUserSessionId;
 };

@@ -100,6 +100,63 @@ private slots:
         QCOMPARE(pool.connectionCount(), 1);
     }
 
+    // A held entry stays at its address and follows the id's connections, bound before or after
+    // the hold, the newest first, also while the id has none; it shows a dying connection until
+    // the pool has announced its end. Holds add up; a release without a hold changes nothing.
+    void heldConnectionsOfASession()
+    {
+        PoolTestServer server;
+        TcpConnectionPool &pool = server.pool;
+        TcpConnection *early = nullptr;
+        TcpConnection *late = nullptr;
+        TcpConnection *other = nullptr;
+        auto earlyClient = server.connectClient(&early);
+        auto lateClient = server.connectClient(&late);
+        auto otherClient = server.connectClient(&other);
+        QVERIFY(earlyClient && lateClient && otherClient);
+        early->setUserSessionId("session");
+        other->setUserSessionId("other");
+
+        const UserSessionConnections *held = pool.holdUserSessionConnections("session");
+        QCOMPARE(pool.holdUserSessionConnections("session"), held);
+        QCOMPARE(held->connections(), TcpConnectionList{early});
+        QCOMPARE(held->newest(), early);
+        late->setUserSessionId("session");
+        QCOMPARE(held->connections(), (TcpConnectionList{late, early}));
+        QCOMPARE(held->newest(), late);
+
+        TcpConnection *newestWhileDying = nullptr;
+        QObject context;
+        connect(&pool, &TcpConnectionPool::connectionIsAboutToBeDestroyed, &context,
+                [&] { newestWhileDying = held->newest(); });
+        delete late;
+        QCOMPARE(newestWhileDying, late);
+        QCOMPARE(held->newest(), early);
+        delete early;
+        QCOMPARE(newestWhileDying, early);
+        QVERIFY(held->connections().isEmpty());
+        QCOMPARE(held->newest(), nullptr);
+        QVERIFY(pool.tcpConnectionsByUserSessionId("session").isEmpty());
+        QCOMPARE(pool.newestTcpConnectionByUserSessionId("session"), nullptr);
+
+        // Still held once: a connection bound now shows in the same entry.
+        pool.releaseUserSessionConnections("session");
+        TcpConnection *again = nullptr;
+        auto againClient = server.connectClient(&again);
+        QVERIFY(againClient);
+        again->setUserSessionId("session");
+        QCOMPARE(held->newest(), again);
+        delete again;
+        pool.releaseUserSessionConnections("session");
+        QVERIFY(pool.holdUserSessionConnections("session")->connections().isEmpty());
+        pool.releaseUserSessionConnections("session");
+
+        pool.releaseUserSessionConnections("other");
+        QCOMPARE(pool.holdUserSessionConnections("other")->newest(), other);
+        pool.releaseUserSessionConnections("other");
+        QCOMPARE(pool.newestTcpConnectionByUserSessionId("other"), other);
+    }
+
     // The test client's login step, with the pool's index of the bound connection.
     void loginBindsTheConnection()
     {

@@ -34,7 +34,7 @@ TcpConnectionList TcpConnectionFinder::all() const
 
 TcpConnectionList TcpConnectionFinder::byUserId(qint64 userId) const
 {
-    return byUserSessions(m_server->userSessionPool()->userSessionsByUserId(userId));
+    return byDistinctUserIds({userId});
 }
 
 TcpConnectionList TcpConnectionFinder::byUserIds(const QList<qint64> &userIds) const
@@ -78,15 +78,11 @@ TcpConnectionList TcpConnectionFinder::byUsersRelatedTo(qint64 userId) const
 TcpConnectionList TcpConnectionFinder::byDistinctUserIds(const QList<qint64> &userIds) const
 {
     const UserSessionPool *sessions = m_server->userSessionPool();
-    const TcpConnectionPool *connections = m_server->tcpConnectionPool();
     TcpConnectionList result;
     result.reserve(userIds.size());
     for (qint64 userId : userIds) {
-        sessions->forEachUserSessionOfUser(userId, [&](const UserSession *session) {
-            if (TcpConnection *connection =
-                    connections->newestTcpConnectionByUserSessionId(session->userSessionId()))
-                result.append(connection);
-        });
+        sessions->forEachNewestTcpConnectionOfUser(
+            userId, [&result](TcpConnection *connection) { result.append(connection); });
     }
     return result;
 }

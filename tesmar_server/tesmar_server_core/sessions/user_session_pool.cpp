@@ -11,6 +11,9 @@
 
 #include <QSet>
 
+#include <algorithm>
+#include <utility>
+
 namespace {
 
 constexpr int kUserSessionIdSize = 32;
@@ -40,10 +43,13 @@ UserSessionPool::UserSessionPool(ServerContext *server, QObject *parent)
 
 UserSessionPool::~UserSessionPool()
 {
-    disconnect(m_server->tcpConnectionPool(), nullptr, this, nullptr);
+    TcpConnectionPool *connections = m_server->tcpConnectionPool();
+    disconnect(connections, nullptr, this, nullptr);
     const QList<UserSession *> sessions = m_userSessionsById.values();
     for (UserSession *session : sessions)
         disconnect(session, nullptr, this, nullptr);
+    for (const SessionOfUser &entry : std::as_const(m_userSessionsByUserId))
+        connections->releaseUserSessionConnections(entry.session->userSessionId());
     m_userSessionsById.clear();
     m_userSessionsByIdHash.clear();
     m_userSessionsByUserId.clear();
@@ -71,7 +77,10 @@ void UserSessionPool::registerUserSession(UserSession *userSession)
 {
     m_userSessionsById.insert(userSession->userSessionId(), userSession);
     m_userSessionsByIdHash.insert(userSession->userSessionIdHash(), userSession);
-    m_userSessionsByUserId.insert(userSession->userId(), userSession);
+    m_userSessionsByUserId.insert(
+        userSession->userId(),
+        {userSession,
+         m_server->tcpConnectionPool()->holdUserSessionConnections(userSession->userSessionId())});
 
     connect(userSession, &UserSession::isAboutToBeDestroyed, this,
             &UserSessionPool::onUserSessionIsAboutToBeDestroyed);
@@ -167,7 +176,15 @@ void UserSessionPool::onUserSessionIsAboutToBeDestroyed(UserSession *userSession
         userSession->remoteControlAccessKeeper()->revokeAll();
     removeEntry(m_userSessionsById, userSession->userSessionId(), userSession);
     removeEntry(m_userSessionsByIdHash, userSession->userSessionIdHash(), userSession);
-    m_userSessionsByUserId.remove(userSession->userId(), userSession);
+    const auto range = std::as_const(m_userSessionsByUserId).equal_range(userSession->userId());
+    const auto found = std::find_if(range.first, range.second, [userSession](const auto &entry) {
+        return entry.session == userSession;
+    });
+    if (found == range.second)
+        return;
+    const SessionOfUser entry = *found;
+    m_userSessionsByUserId.remove(userSession->userId(), entry);
+    m_server->tcpConnectionPool()->releaseUserSessionConnections(userSession->userSessionId());
 }
 
 void UserSessionPool::onUserSessionIdleStateChanged()

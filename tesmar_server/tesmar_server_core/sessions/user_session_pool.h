@@ -1,6 +1,7 @@
 #pragma once
 
 #include "enums/client_type.h"
+#include "user_session_connections.h"
 
 #include <QByteArray>
 #include <QHash>
@@ -42,7 +43,18 @@ public:
     {
         const auto range = m_userSessionsByUserId.equal_range(userId);
         for (auto it = range.first; it != range.second; ++it)
-            visit(it.value());
+            visit(it.value().session);
+    }
+    // Calls visit(TcpConnection *) with the newest connection of each of those sessions that has
+    // one, in the same order; no session id is looked up.
+    template <typename Visit>
+    void forEachNewestTcpConnectionOfUser(qint64 userId, Visit &&visit) const
+    {
+        const auto range = m_userSessionsByUserId.equal_range(userId);
+        for (auto it = range.first; it != range.second; ++it) {
+            if (TcpConnection *connection = it.value().connections->newest())
+                visit(connection);
+        }
     }
     // Each user's sessions in the order of the ids; an id given twice gives its sessions twice.
     QList<UserSession *> userSessionsByUserIds(const QList<qint64> &userIds) const;
@@ -72,12 +84,19 @@ public slots:
     void onConnectionIsAboutToBeDestroyed(TcpConnection *connection);
 
 private:
+    // A session beside its connections, which the connection pool keeps for it while it is here.
+    struct SessionOfUser {
+        UserSession *session = nullptr;
+        const UserSessionConnections *connections = nullptr;
+        bool operator==(const SessionOfUser &) const = default;
+    };
+
     void registerUserSession(UserSession *userSession);
 
     ServerContext *m_server;
     QHash<QByteArray, UserSession *> m_userSessionsById;
     QHash<QByteArray, UserSession *> m_userSessionsByIdHash;
-    QMultiHash<qint64, UserSession *> m_userSessionsByUserId;
+    QMultiHash<qint64, SessionOfUser> m_userSessionsByUserId;
     // In the order they were registered; their keepers are told of new sessions in that order.
     QList<UserSession *> m_userSessionsInOrder;
 };

@@ -139,6 +139,133 @@ private slots:
         QCOMPARE(names(finder.byUserId(1)), QStringList({"c1x", "c1"}));
     }
 
+    // Sessions and connections come and go; after every step, and whenever a session or a
+    // connection is about to go, each user's connections are those of the user's sessions
+    // walked in the pool's order, each session's newest looked up by its id.
+    // Steps: "session NAME USER [IDOF]" (IDOF: the id of an earlier session), "mobile NAME USER"
+    // (kept without connections), "bind CONN SESSION" (bound to the session's id, also after the
+    // session has ended), "end SESSION", "drop CONN".
+    void followsSessionsAndConnections_data()
+    {
+        QTest::addColumn<QStringList>("steps");
+        // Room 10's connections, its members 1 to 4 in that order.
+        QTest::addColumn<QStringList>("expected");
+        const QStringList several{"session a 1", "bind a1 a",   "bind a2 a", "session b 1",
+                                  "bind b1 b",   "session c 2", "bind c1 c"};
+        QTest::newRow("several sessions and connections: each session's newest")
+            << several << QStringList{"b1", "a2", "c1"};
+        QTest::newRow("newest connection dropped: the one before speaks")
+            << several + QStringList{"drop a2"} << QStringList{"b1", "a1", "c1"};
+        QTest::newRow("desktop session ended with its last connection: a later one is not its")
+            << several + QStringList{"drop a2", "drop a1", "bind a3 a"} << QStringList{"b1", "c1"};
+        QTest::newRow("mobile session kept without connections, then a new one bound")
+            << QStringList{"mobile m 2", "bind m1 m", "drop m1", "bind m2 m"} << QStringList{"m2"};
+        QTest::newRow("session ended with its connections")
+            << several + QStringList{"end b"} << QStringList{"a2", "c1"};
+        QTest::newRow("all sessions of a user ended")
+            << several + QStringList{"end a", "end b"} << QStringList{"c1"};
+        QTest::newRow("connection bound after its session ended")
+            << QStringList{"session a 1", "bind a1 a",   "end a",
+                           "bind late a", "session c 2", "bind c1 c"}
+            << QStringList{"c1"};
+        QTest::newRow("a new session takes the id of a live connection")
+            << QStringList{"session a 1", "end a", "bind late a", "session again 3 a"}
+            << QStringList{"late"};
+        QTest::newRow("that session ended again")
+            << QStringList{"session a 1",      "end a",    "bind late a", "session again 3 a",
+                           "bind newer again", "end again"}
+            << QStringList();
+        QTest::newRow("sessions without connections, users without sessions")
+            << QStringList{"session a 3", "session b 3", "bind b1 b", "drop b1"} << QStringList();
+    }
+
+    void followsSessionsAndConnections()
+    {
+        QFETCH(QStringList, steps);
+        QFETCH(QStringList, expected);
+        TestServerContext server;
+        const QList<qint64> members{1, 2, 3, 4};
+        for (qint64 userId : members) {
+            server.addUser(userId, QStringLiteral("user%1").arg(userId));
+            server.addMember(userId, 10);
+        }
+        QMap<QString, QPointer<UserSession>> sessions;
+        QMap<QString, QByteArray> sessionIds;
+        QMap<QString, TcpConnection *> connections;
+        QMap<const TcpConnection *, QString> names;
+        std::vector<TestClient> clients;
+        const auto namesOf = [&names](const TcpConnectionList &found) {
+            QStringList result;
+            for (const TcpConnection *connection : found)
+                result.append(names.value(connection, QStringLiteral("?")));
+            return result;
+        };
+        const auto lookedUp = [&server](const QList<qint64> &userIds) {
+            TcpConnectionList result;
+            for (qint64 userId : userIds) {
+                for (const UserSession *session :
+                     server.userSessionPool()->userSessionsByUserId(userId)) {
+                    if (TcpConnection *connection =
+                            server.tcpConnectionPool()->newestTcpConnectionByUserSessionId(
+                                session->userSessionId()))
+                        result.append(connection);
+                }
+            }
+            return result;
+        };
+        QStringList mismatches;
+        const auto check = [&](const QString &when) {
+            const TcpConnectionFinder finder(&server);
+            const QStringList byRoom = namesOf(finder.byRoomId(10));
+            if (byRoom != namesOf(lookedUp(members)))
+                mismatches.append(when + ": " + byRoom.join(','));
+            const QList<qint64> userIds{4, 9, 2, 1, 3};
+            if (namesOf(finder.byUserIds(userIds)) != namesOf(lookedUp(userIds)))
+                mismatches.append(when + ": by user ids");
+            for (qint64 userId : members) {
+                if (namesOf(finder.byUserId(userId)) != namesOf(lookedUp({userId})))
+                    mismatches.append(when + ": user " + QString::number(userId));
+            }
+        };
+        QObject context;
+        QObject::connect(server.userSessionPool(),
+                         &UserSessionPool::userSessionIsAboutToBeDestroyed, &context,
+                         [&] { check("a session going"); });
+        QObject::connect(server.tcpConnectionPool(),
+                         &TcpConnectionPool::connectionIsAboutToBeDestroyed, &context,
+                         [&] { check("a connection going"); });
+
+        for (const QString &step : steps) {
+            const QStringList words = step.split(' ');
+            const QString &name = words.at(1);
+            if (words.first() == "session" || words.first() == "mobile") {
+                const bool isMobile = words.first() == "mobile";
+                const QByteArray id =
+                    words.size() > 3 ? sessionIds.value(words.at(3)) : makeUserSessionId();
+                sessions[name] = server.userSessionPool()->createUserSession(
+                    words.at(2).toLongLong(), id, isMobile ? ClientType::iOS : ClientType::Windows,
+                    isMobile ? QStringLiteral("device-token") : QString(), QString(), QByteArray(),
+                    false);
+                sessionIds[name] = id;
+            } else if (words.first() == "bind") {
+                TestClient client = server.connectClient();
+                QVERIFY(client.connection);
+                client.connection->setUserSessionId(sessionIds.value(words.at(2)));
+                connections[name] = client.connection;
+                names[client.connection] = name;
+                clients.push_back(std::move(client));
+            } else if (words.first() == "end") {
+                delete sessions.take(name).data();
+            } else if (words.first() == "drop") {
+                delete connections.take(name);
+            }
+            check(step);
+        }
+        QCOMPARE(mismatches, QStringList());
+        QCOMPARE(namesOf(TcpConnectionFinder(&server).byRoomId(10)), expected);
+        clients.clear();
+    }
+
 private:
     QStringList names(const TcpConnectionList &connections) const
     {

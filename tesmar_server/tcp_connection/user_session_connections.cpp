@@ -1,0 +1,13 @@
+#include "user_session_connections.h"
+
+void UserSessionConnections::prepend(TcpConnection *connection)
+{
+    m_connections.prepend(connection);
+    m_newest = connection;
+}
+
+void UserSessionConnections::remove(TcpConnection *connection)
+{
+    m_connections.removeAll(connection);
+    m_newest = m_connections.isEmpty() ? nullptr : m_connections.constFirst();
+}
