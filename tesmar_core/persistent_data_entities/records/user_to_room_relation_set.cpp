@@ -4,11 +4,12 @@
 
 FlatSet<qint64> UserToRoomRelationSet::userIds() const
 {
-    FlatSet<qint64> result;
+    QList<qint64> ids;
+    ids.reserve(relations().size());
     for (const UserToRoomRelation &relation : relations()) {
-        result.insert(relation.userId());
+        ids.append(relation.userId());
     }
-    return result;
+    return FlatSet<qint64>(ids);
 }
 
 FlatSet<qint64> UserToRoomRelationSet::roomIds() const

@@ -11,6 +11,9 @@
 
 #include <QSet>
 
+#include <algorithm>
+#include <iterator>
+
 TcpConnectionFinder::TcpConnectionFinder(ServerContext *server)
     : m_server(server)
 {
@@ -67,10 +70,20 @@ TcpConnectionList TcpConnectionFinder::byUsersWithMutualRooms(qint64 userId) con
 TcpConnectionList TcpConnectionFinder::byUsersRelatedTo(qint64 userId) const
 {
     Engine *engine = m_server->engine();
-    QList<qint64> userIds =
+    const QList<qint64> related =
         engine->userToRoomRelationEngine()->userIdsByMutualRooms(userId).values();
-    userIds.append(engine->userEngine()->allUsers().usersByAdminRole(true).userIds().values());
-    return byDistinctUserIds(FlatSet<qint64>(userIds).values());
+    const UserSet users = engine->userEngine()->allUsers();
+    QList<qint64> adminIds;
+    for (const User &user : users.users()) {
+        if (user.isAdmin())
+            adminIds.append(user.userId());
+    }
+    // Both are in ascending order of ids, each id once.
+    QList<qint64> userIds;
+    userIds.reserve(related.size() + adminIds.size());
+    std::set_union(related.cbegin(), related.cend(), adminIds.cbegin(), adminIds.cend(),
+                   std::back_inserter(userIds));
+    return byDistinctUserIds(userIds);
 }
 
 // Each session belongs to one user and each connection to one session, so distinct users give
