@@ -9,13 +9,25 @@ OutgoingFrames::OutgoingFrames(NetworkMessagePointer message)
 {
 }
 
+OutgoingFrames::~OutgoingFrames()
+{
+    for (const std::atomic<const QByteArray *> &frame : m_frames)
+        delete frame.load(std::memory_order_acquire);
+}
+
 const QByteArray &OutgoingFrames::frame(bool isArgsCompressionEnabled) const
 {
-    Form &form = m_forms[isArgsCompressionEnabled ? 1 : 0];
-    std::call_once(form.once, [&] {
-        form.frame = DataFrame(m_message->toByteArray(isArgsCompressionEnabled)).toByteArray();
-    });
-    return form.frame;
+    std::atomic<const QByteArray *> &slot = m_frames[isArgsCompressionEnabled ? 1 : 0];
+    if (const QByteArray *made = slot.load(std::memory_order_acquire))
+        return *made;
+    const auto *mine =
+        new QByteArray(DataFrame(m_message->toByteArray(isArgsCompressionEnabled)).toByteArray());
+    const QByteArray *first = nullptr;
+    if (slot.compare_exchange_strong(first, mine, std::memory_order_acq_rel,
+                                     std::memory_order_acquire))
+        return *mine;
+    delete mine;
+    return *first;
 }
 
 } // namespace tcp_connection_impl

@@ -4,30 +4,29 @@
 
 #include <QByteArray>
 
-#include <mutex>
+#include <atomic>
 
 namespace tcp_connection_impl {
 
 // A message on its way to one or many connections with its frames, encoded once per form
-// (arguments compressed or not) by the first worker thread that needs that form. Shared by the
+// (arguments compressed or not) when a worker thread first needs that form. Shared by the
 // threads; immutable but for the frames made on first use.
 class OutgoingFrames
 {
 public:
     explicit OutgoingFrames(NetworkMessagePointer message);
+    ~OutgoingFrames();
+    OutgoingFrames(const OutgoingFrames &) = delete;
+    OutgoingFrames &operator=(const OutgoingFrames &) = delete;
 
     const NetworkMessagePointer &message() const { return m_message; }
-    // The whole frame, header included.
+    // The whole frame, header included. Threads that ask for a form at the same time each
+    // encode it and the first to finish gives it to all: none of them waits for another.
     const QByteArray &frame(bool isArgsCompressionEnabled) const;
 
 private:
-    struct Form {
-        std::once_flag once;
-        QByteArray frame;
-    };
-
     NetworkMessagePointer m_message;
-    mutable Form m_forms[2];
+    mutable std::atomic<const QByteArray *> m_frames[2] = {nullptr, nullptr};
 };
 
 } // namespace tcp_connection_impl
