@@ -121,8 +121,10 @@ function(project_qtest name)
     # A clone in another folder builds the same object files and hits the cache.
     set_target_properties(${name} PROPERTIES QT_TESTCASE_BUILDDIR ".")
     add_test(NAME ${name} COMMAND ${name})
+    # QT_NO_GLIB: the event loop the server program runs on every thread.
     set_tests_properties(${name} PROPERTIES TIMEOUT 300
-                         ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ASAN_OPTIONS=detect_leaks=1")
+                         ENVIRONMENT
+                         "QT_QPA_PLATFORM=offscreen;ASAN_OPTIONS=detect_leaks=1;QT_NO_GLIB=1")
 endfunction()
 
 # project_test_uses_server_program(TARGET): the test starts the server program, whose path

@@ -24,34 +24,17 @@ QByteArray textBytes(const QString &text)
     return bytes;
 }
 
-qint64 int64At(const QSqlQuery &query, int index)
-{
-    return query.value(index).toLongLong();
-}
-
-QByteArray bytesAt(const QSqlQuery &query, int index)
-{
-    return query.value(index).toByteArray();
-}
-
-qint64 int64At(const SqliteStatement &row, int index)
-{
-    return row.columnInt64(index);
-}
-
-QByteArray bytesAt(const SqliteStatement &row, int index)
-{
-    return row.columnBlob(index);
-}
-
-// A row of "SELECT * FROM TEXT_MESSAGE", read through Qt's driver or on the connection itself.
+// A row of "SELECT * FROM TEXT_MESSAGE", read through Qt's driver or on the connection itself;
+// both give the values alike.
 template <typename Row> TextMessage textMessageOfRow(const Row &row)
 {
-    return TextMessage(
-        int64At(row, 0), int64At(row, 1), int64At(row, 2), int64At(row, 3),
-        TextMessageType::fromInt(int(int64At(row, 4))),
-        TextMarkupType::fromInt(int(int64At(row, 5))), QString::fromUtf8(bytesAt(row, 6)),
-        TextMessageProperties::fromByteArray(bytesAt(row, 7)), int64At(row, 8), int64At(row, 9));
+    return TextMessage(row.value(0).toLongLong(), row.value(1).toLongLong(),
+                       row.value(2).toLongLong(), row.value(3).toLongLong(),
+                       TextMessageType::fromInt(row.value(4).toInt()),
+                       TextMarkupType::fromInt(row.value(5).toInt()),
+                       QString::fromUtf8(row.value(6).toByteArray()),
+                       TextMessageProperties::fromByteArray(row.value(7).toByteArray()),
+                       row.value(8).toLongLong(), row.value(9).toLongLong());
 }
 
 // The rows of a descending page, in ascending order.

@@ -137,6 +137,11 @@ private slots:
         QTest::newRow("empty text and properties") << QStringLiteral("'', X'', 5, 6");
         QTest::newRow("NULL text, numbers as text") << QStringLiteral("NULL, NULL, '5', '6'");
         QTest::newRow("number as text column") << QStringLiteral("42, NULL, 5, 6");
+        QTest::newRow("reals in integer columns") << QStringLiteral("'a', NULL, 5.5, 6.5");
+        QTest::newRow("digits before letters") << QStringLiteral("'a', NULL, '12abc', 6");
+        QTest::newRow("invalid UTF-8 as TEXT")
+            << QStringLiteral("CAST(X'80' AS TEXT), CAST(X'80' AS TEXT), 5, 6");
+        QTest::newRow("real as properties") << QStringLiteral("'a', 1.5, 5, 6");
     }
 
     void foreignRowsReadAlikeByIdAndInLists()
@@ -151,9 +156,13 @@ private slots:
         }
         const TextMessage found = m_textMessages->findTextMessageByTextMessageId(7);
         QVERIFY(!found.isNull());
-        QCOMPARE(found, m_textMessages->lastTextMessageByUserIdAndRoomId(2, 3));
-        QCOMPARE(found.createdUtcMillis(), 5);
-        QCOMPARE(found.lastModifiedUtcMillis(), 6);
+        const TextMessage listed = m_textMessages->lastTextMessageByUserIdAndRoomId(2, 3);
+        QCOMPARE(found, listed);
+        QCOMPARE(found.text(), listed.text());
+        QCOMPARE(found.text().isNull(), listed.text().isNull());
+        QCOMPARE(found.createdUtcMillis(), listed.createdUtcMillis());
+        QCOMPARE(found.lastModifiedUtcMillis(), listed.lastModifiedUtcMillis());
+        QCOMPARE(found.properties().toByteArray(), listed.properties().toByteArray());
     }
 
     void missingRowsReadAsNull()

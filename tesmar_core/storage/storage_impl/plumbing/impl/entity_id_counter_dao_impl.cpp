@@ -26,7 +26,7 @@ qint64 EntityIdCounterDaoImpl::nextEntityId(const EntityType &entityType)
     select->bindInt64(0, type, STORAGE_HERE);
     qint64 id = 0;
     if (select->readFirstRow(STORAGE_HERE,
-                             [&](const SqliteStatement &row) { id = row.columnInt64(0); })) {
+                             [&](const SqliteStatement &row) { id = row.value(0).toLongLong(); })) {
         SqliteStatement *update = m_preparedQueryPool->sqliteStatement(
             "UPDATE ID_COUNTER SET NEXT_ENTITY_ID = ? WHERE ENTITY_TYPE = ?", FailureLog::None);
         update->bindInt64(0, id + 1, STORAGE_HERE);

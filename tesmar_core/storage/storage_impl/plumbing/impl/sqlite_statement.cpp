@@ -92,16 +92,26 @@ void SqliteStatement::execute(const SourcePosition &position)
     hasRow(position);
 }
 
-qint64 SqliteStatement::columnInt64(int index) const
+QVariant SqliteStatement::value(int index) const
 {
-    return sqlite3_column_int64(m_statement, index);
-}
-
-QByteArray SqliteStatement::columnBlob(int index) const
-{
-    // The blob's pointer first: asking for the size may convert the value.
-    const auto *data = static_cast<const char *>(sqlite3_column_blob(m_statement, index));
-    return QByteArray(data, sqlite3_column_bytes(m_statement, index));
+    switch (sqlite3_column_type(m_statement, index)) {
+    case SQLITE_INTEGER:
+        return QVariant(qint64(sqlite3_column_int64(m_statement, index)));
+    case SQLITE_FLOAT:
+        return QVariant(sqlite3_column_double(m_statement, index));
+    case SQLITE_BLOB: {
+        // The pointer first: asking for the size may convert the value.
+        const auto *data = static_cast<const char *>(sqlite3_column_blob(m_statement, index));
+        return QVariant(QByteArray(data, sqlite3_column_bytes(m_statement, index)));
+    }
+    case SQLITE_NULL:
+        return QVariant(QMetaType::fromType<QString>());
+    default: {
+        const auto *text = static_cast<const QChar *>(sqlite3_column_text16(m_statement, index));
+        return QVariant(
+            QString(text, sqlite3_column_bytes16(m_statement, index) / qsizetype(sizeof(QChar))));
+    }
+    }
 }
 
 SqliteStatement::ResetOnExit::~ResetOnExit()

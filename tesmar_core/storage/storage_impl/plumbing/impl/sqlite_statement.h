@@ -4,6 +4,7 @@
 #include "plumbing/impl/storage_failure.h"
 
 #include <QByteArray>
+#include <QVariant>
 #include <QtGlobal>
 
 struct sqlite3;
@@ -35,7 +36,7 @@ public:
     // Runs a statement that gives no rows. Raises StorageException.
     void execute(const SourcePosition &position);
     // Steps to the first row and gives the statement to read, which takes that row's columns
-    // with columnInt64 and columnBlob; false when there is no row. Raises StorageException.
+    // with value; false when there is no row. Raises StorageException.
     template <typename Read> bool readFirstRow(const SourcePosition &position, Read &&read)
     {
         if (!stepToRow(position))
@@ -44,10 +45,9 @@ public:
         read(static_cast<const SqliteStatement &>(*this));
         return true;
     }
-    // Columns count from 0; the values Qt's driver gives, converted as QVariant converts them.
-    qint64 columnInt64(int index) const;
-    // A null byte array for NULL and for no bytes.
-    QByteArray columnBlob(int index) const;
+    // Columns count from 0. The value as Qt's driver gives it, by the type of what is stored:
+    // a 64-bit integer, a double, bytes, a text, or a null text.
+    QVariant value(int index) const;
 
 private:
     struct ResetOnExit {
