@@ -48,7 +48,9 @@ void RelayMeasurement::begin(int messageCount, int memberCount)
     m_sentNanos = std::make_unique<std::atomic<qint64>[]>(size_t(messageCount));
     m_receiptCounts = std::make_unique<std::atomic<int>[]>(size_t(messageCount));
     m_completionNanos.assign(size_t(messageCount), -1);
-    m_firstReceiptNanos.assign(size_t(messageCount), -1);
+    m_firstReceiptNanos = std::make_unique<std::atomic<qint64>[]>(size_t(messageCount));
+    for (int i = 0; i < messageCount; ++i)
+        m_firstReceiptNanos[size_t(i)].store(-1);
     m_deliveryCount.store(0);
     m_completedMessageCount.store(0);
     for (ThreadRecord &record : m_threadRecords) {
@@ -88,7 +90,7 @@ void RelayMeasurement::noteReceived(const char *eventArgs, qsizetype size, int t
     record.lastReceiptNanos = now;
     const int receiptsBefore = m_receiptCounts[size_t(messageIndex)].fetch_add(1);
     if (receiptsBefore == 0)
-        m_firstReceiptNanos[size_t(messageIndex)] = delay;
+        m_firstReceiptNanos[size_t(messageIndex)].store(delay);
     if (receiptsBefore + 1 == m_memberCount) {
         m_completionNanos[size_t(messageIndex)] = delay;
         m_completedMessageCount.fetch_add(1);
@@ -117,9 +119,9 @@ std::vector<qint64> RelayMeasurement::completionNanos() const
 std::vector<qint64> RelayMeasurement::firstReceiptNanos() const
 {
     std::vector<qint64> first;
-    for (size_t i = 0; i < m_firstReceiptNanos.size(); ++i) {
+    for (size_t i = 0; i < m_completionNanos.size(); ++i) {
         if (m_completionNanos[i] >= 0)
-            first.push_back(m_firstReceiptNanos[i]);
+            first.push_back(m_firstReceiptNanos[i].load());
     }
     return first;
 }

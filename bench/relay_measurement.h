@@ -58,8 +58,9 @@ private:
     std::unique_ptr<std::atomic<int>[]> m_receiptCounts;
     // Each written once, by the thread that has the message's last receipt.
     std::vector<qint64> m_completionNanos;
-    // Each written once, by the thread that has the message's first receipt.
-    std::vector<qint64> m_firstReceiptNanos;
+    // Each written once, by the thread that has the message's first receipt, which need not come
+    // before the last receipt's count.
+    std::unique_ptr<std::atomic<qint64>[]> m_firstReceiptNanos;
     std::atomic<qint64> m_deliveryCount{0};
     std::atomic<int> m_completedMessageCount{0};
     // By thread; each written by its own thread only.

@@ -1,7 +1,6 @@
 #include "connections/tcp_connection_finder.h"
 
 #include "engine.h"
-#include "records/user_set.h"
 #include "rooms/user_to_room_relation_engine.h"
 #include "server_context.h"
 #include "sessions/user_session.h"
@@ -10,9 +9,6 @@
 #include "users/user_engine.h"
 
 #include <QSet>
-
-#include <algorithm>
-#include <iterator>
 
 TcpConnectionFinder::TcpConnectionFinder(ServerContext *server)
     : m_server(server)
@@ -69,21 +65,8 @@ TcpConnectionList TcpConnectionFinder::byUsersWithMutualRooms(qint64 userId) con
 
 TcpConnectionList TcpConnectionFinder::byUsersRelatedTo(qint64 userId) const
 {
-    Engine *engine = m_server->engine();
-    const QList<qint64> related =
-        engine->userToRoomRelationEngine()->userIdsByMutualRooms(userId).values();
-    const UserSet users = engine->userEngine()->allUsers();
-    QList<qint64> adminIds;
-    for (const User &user : users.users()) {
-        if (user.isAdmin())
-            adminIds.append(user.userId());
-    }
-    // Both are in ascending order of ids, each id once.
-    QList<qint64> userIds;
-    userIds.reserve(related.size() + adminIds.size());
-    std::set_union(related.cbegin(), related.cend(), adminIds.cbegin(), adminIds.cend(),
-                   std::back_inserter(userIds));
-    return byDistinctUserIds(userIds);
+    return byDistinctUserIds(
+        m_server->engine()->userEngine()->userIdsToNotifyAboutUser(userId).values());
 }
 
 // Each session belongs to one user and each connection to one session, so distinct users give

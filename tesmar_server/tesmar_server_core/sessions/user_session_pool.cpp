@@ -176,14 +176,13 @@ void UserSessionPool::onUserSessionIsAboutToBeDestroyed(UserSession *userSession
         userSession->remoteControlAccessKeeper()->revokeAll();
     removeEntry(m_userSessionsById, userSession->userSessionId(), userSession);
     removeEntry(m_userSessionsByIdHash, userSession->userSessionIdHash(), userSession);
-    const auto range = std::as_const(m_userSessionsByUserId).equal_range(userSession->userId());
+    const auto range = m_userSessionsByUserId.equal_range(userSession->userId());
     const auto found = std::find_if(range.first, range.second, [userSession](const auto &entry) {
         return entry.session == userSession;
     });
     if (found == range.second)
         return;
-    const SessionOfUser entry = *found;
-    m_userSessionsByUserId.remove(userSession->userId(), entry);
+    m_userSessionsByUserId.erase(found);
     m_server->tcpConnectionPool()->releaseUserSessionConnections(userSession->userSessionId());
 }
 

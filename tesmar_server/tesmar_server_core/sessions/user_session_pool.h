@@ -88,7 +88,6 @@ private:
     struct SessionOfUser {
         UserSession *session = nullptr;
         const UserSessionConnections *connections = nullptr;
-        bool operator==(const SessionOfUser &) const = default;
     };
 
     void registerUserSession(UserSession *userSession);

@@ -19,6 +19,9 @@
 
 #include <QTimer>
 
+#include <algorithm>
+#include <iterator>
+
 namespace engine_impl {
 
 namespace {
@@ -157,11 +160,17 @@ FlatSet<qint64> UserEngineImpl::userIdsByRoomId(qint64 roomId)
 
 FlatSet<qint64> UserEngineImpl::userIdsToNotifyAboutUser(qint64 userId)
 {
-    FlatSet<qint64> userIds = m_storageCache->userDao()->selectUsersByAdminRole(true).userIds();
-    for (qint64 mutualUserId :
-         m_storageCache->userToRoomRelationDao()->userIdsByMutualRooms(userId))
-        userIds.insert(mutualUserId);
-    return userIds;
+    const FlatSet<qint64> admins =
+        m_storageCache->userDao()->selectUsersByAdminRole(true).userIds();
+    const FlatSet<qint64> mutual =
+        m_storageCache->userToRoomRelationDao()->userIdsByMutualRooms(userId);
+    // Both in ascending order, each id once: one pass merges them, where inserting one by one
+    // moves the ids above each one inserted.
+    QList<qint64> userIds;
+    userIds.reserve(admins.size() + mutual.size());
+    std::set_union(admins.begin(), admins.end(), mutual.begin(), mutual.end(),
+                   std::back_inserter(userIds));
+    return FlatSet<qint64>(userIds);
 }
 
 } // namespace engine_impl
