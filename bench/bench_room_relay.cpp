@@ -480,17 +480,10 @@ LoadRound medianRound(std::vector<LoadRound> rounds)
     return rounds[rounds.size() / 2];
 }
 
-void printRelayRows(const std::vector<LoadRound> &rounds, const LoneFigures &disk)
+// The latency and processor rows of the round of the median rate.
+void printMedianRoundRows(const std::vector<LoadRound> &rounds)
 {
     const LoadRound median = medianRound(rounds);
-    printRow(QStringLiteral("deliveries/s, %1 members, %2 senders x %3 in flight x %4 messages "
-                            "(median of %5 rounds: each)")
-                 .arg(kSmallRoomMembers)
-                 .arg(kSenderCount)
-                 .arg(kInFlightPerSender)
-                 .arg(kMessagesPerSender)
-                 .arg(kLoadRounds),
-             ratesText(ratesOf(rounds)));
     printRow(QStringLiteral("latency send -> receipt under that load, p50 / p99 (median round)"),
              median.latency.text());
     printRow(QStringLiteral("CPU in that round, % of one core: client process (busiest of its %1 "
@@ -501,6 +494,19 @@ void printRelayRows(const std::vector<LoadRound> &rounds, const LoneFigures &dis
                  .arg(median.busiestClientThreadCpu, 0, 'f', 0)
                  .arg(median.serverCpu, 0, 'f', 0)
                  .arg(median.serverMainThreadCpu, 0, 'f', 0));
+}
+
+void printRelayRows(const std::vector<LoadRound> &rounds, const LoneFigures &disk)
+{
+    printRow(QStringLiteral("deliveries/s, %1 members, %2 senders x %3 in flight x %4 messages "
+                            "(median of %5 rounds: each)")
+                 .arg(kSmallRoomMembers)
+                 .arg(kSenderCount)
+                 .arg(kInFlightPerSender)
+                 .arg(kMessagesPerSender)
+                 .arg(kLoadRounds),
+             ratesText(ratesOf(rounds)));
+    printMedianRoundRows(rounds);
     for (const auto &[members, figures] : {std::pair(kSmallRoomMembers, disk.smallRoom),
                                            std::pair(kLargeRoomMembers, disk.largeRoom)})
         printRow(QStringLiteral("one message alone to %1 members, p50 / p99 (to the first member "
@@ -609,6 +615,7 @@ int main(int argc, char *argv[])
                           nullptr, 20))
                 return false;
             printRow(QStringLiteral("deliveries/s of 20 load rounds"), ratesText(ratesOf(rounds)));
+            printMedianRoundRows(rounds);
             return true;
         });
     }

@@ -33,6 +33,14 @@ private:
 
 } // namespace
 
+Delivery Delivery::toOne(SocketWorkerDeliveries *deliveries,
+                         std::shared_ptr<const OutgoingFrames> frames, quint64 workerSerial)
+{
+    auto serials = std::make_shared_for_overwrite<quint64[]>(1);
+    serials[0] = workerSerial;
+    return {deliveries, std::move(frames), std::move(serials), 0, 1};
+}
+
 SocketWorkerDeliveries::SocketWorkerDeliveries() = default;
 
 SocketWorkerDeliveries::~SocketWorkerDeliveries()
@@ -100,7 +108,7 @@ void SocketWorkerDeliveries::customEvent(QEvent *event)
 void SocketWorkerDeliveries::deliver(const std::vector<Delivery> &deliveries)
 {
     for (const Delivery &delivery : deliveries) {
-        for (quint64 serial : delivery.workerSerials) {
+        for (quint64 serial : delivery.workerSerials()) {
             TcpSocketWorker *worker = m_workers.value(serial);
             if (worker != nullptr && worker->enqueue(*delivery.frames))
                 scheduleFlush(serial);

@@ -4,7 +4,9 @@
 #include <QObject>
 #include <QtGlobal>
 
+#include <cstddef>
 #include <memory>
+#include <span>
 #include <vector>
 
 namespace tcp_connection_impl {
@@ -16,10 +18,22 @@ class TcpSocketWorker;
 // What one send hands to one socket worker thread: a message and the serials of that thread's
 // workers that are to write it, in the order the sends were made.
 struct Delivery {
+    // One worker's.
+    static Delivery toOne(SocketWorkerDeliveries *deliveries,
+                          std::shared_ptr<const OutgoingFrames> frames, quint64 workerSerial);
+
+    std::span<const quint64> workerSerials() const
+    {
+        return {serials.get() + firstSerial, serialCount};
+    }
+
     // Those of the workers' thread.
     SocketWorkerDeliveries *deliveries = nullptr;
     std::shared_ptr<const OutgoingFrames> frames;
-    std::vector<quint64> workerSerials;
+    // The deliveries of one send share one list of serials, each its own part of it.
+    std::shared_ptr<const quint64[]> serials;
+    std::size_t firstSerial = 0;
+    std::size_t serialCount = 0;
 };
 
 // Lives on one socket worker thread: knows that thread's workers by serial, takes the

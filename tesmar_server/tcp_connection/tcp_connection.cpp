@@ -90,9 +90,9 @@ void TcpConnection::sendToClient(NetworkMessagePointer message)
 {
     if (message == nullptr)
         return;
-    send(m_commitGate, Delivery{m_workerDeliveries,
-                                std::make_shared<const OutgoingFrames>(std::move(message)),
-                                {m_workerSerial}});
+    send(m_commitGate, Delivery::toOne(m_workerDeliveries,
+                                       std::make_shared<const OutgoingFrames>(std::move(message)),
+                                       m_workerSerial));
 }
 
 void TcpConnection::send(CommitGate *commitGate, Delivery delivery)

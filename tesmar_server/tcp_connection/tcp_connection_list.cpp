@@ -9,10 +9,14 @@
 #include <QSet>
 
 #include <algorithm>
+#include <cstddef>
+#include <memory>
+#include <utility>
 #include <vector>
 
 using tcp_connection_impl::Delivery;
 using tcp_connection_impl::OutgoingFrames;
+using tcp_connection_impl::SocketWorkerDeliveries;
 
 namespace {
 
@@ -21,32 +25,55 @@ void logNullEntry()
     qCritical() << "The nullptr encountered while a Connection* expected.";
 }
 
+// A vector kept by the thread between calls, so that a call allocates only when it needs more
+// room than the calls before; a call made while another holds it gets a vector of its own.
+template <typename T> class Scratch
+{
+public:
+    Scratch()
+        : m_items(std::exchange(kept(), {}))
+    {
+        m_items.clear();
+    }
+    ~Scratch() { kept() = std::move(m_items); }
+    Scratch(const Scratch &) = delete;
+    Scratch &operator=(const Scratch &) = delete;
+
+    std::vector<T> &operator*() { return m_items; }
+    std::vector<T> *operator->() { return &m_items; }
+
+private:
+    static std::vector<T> &kept()
+    {
+        thread_local std::vector<T> items;
+        return items;
+    }
+
+    std::vector<T> m_items;
+};
+
 // Sorting the pointers is cheaper than a set of them for the lists the finders make, which
 // hold neither.
 bool hasNullOrRepeat(const QList<TcpConnection *> &connections)
 {
     if (connections.size() < 2)
         return connections.size() == 1 && connections.constFirst() == nullptr;
-    std::vector<const TcpConnection *> sorted(connections.cbegin(), connections.cend());
-    std::sort(sorted.begin(), sorted.end());
-    return sorted.front() == nullptr ||
-           std::adjacent_find(sorted.cbegin(), sorted.cend()) != sorted.cend();
+    Scratch<const TcpConnection *> sorted;
+    sorted->assign(connections.cbegin(), connections.cend());
+    std::sort(sorted->begin(), sorted->end());
+    return sorted->front() == nullptr ||
+           std::adjacent_find(sorted->cbegin(), sorted->cend()) != sorted->cend();
 }
 
-} // namespace
-
-TcpConnectionList::TcpConnectionList(const QList<TcpConnection *> &connections)
-    : QList<TcpConnection *>(connections)
+// Calls visit(TcpConnection *) for each connection whose client protocol version lies in
+// [min, max], each once, in order; null entries and duplicates are logged and left out.
+template <typename Visit>
+void forEachInVersionRange(const QList<TcpConnection *> &connections, qint16 min, qint16 max,
+                           Visit &&visit)
 {
-}
-
-TcpConnectionList TcpConnectionList::allByClientProtocolVersionRange(qint16 min, qint16 max) const
-{
-    TcpConnectionList result;
-    result.reserve(size());
-    const bool isChecked = hasNullOrRepeat(*this);
+    const bool isChecked = hasNullOrRepeat(connections);
     QSet<const TcpConnection *> seen;
-    for (TcpConnection *connection : *this) {
+    for (TcpConnection *connection : connections) {
         if (isChecked) {
             if (connection == nullptr) {
                 logNullEntry();
@@ -61,8 +88,23 @@ TcpConnectionList TcpConnectionList::allByClientProtocolVersionRange(qint16 min,
         const int version = connection->clientProtocolVersion();
         if (version < min || version > max)
             continue;
-        result.append(connection);
+        visit(connection);
     }
+}
+
+} // namespace
+
+TcpConnectionList::TcpConnectionList(const QList<TcpConnection *> &connections)
+    : QList<TcpConnection *>(connections)
+{
+}
+
+TcpConnectionList TcpConnectionList::allByClientProtocolVersionRange(qint16 min, qint16 max) const
+{
+    TcpConnectionList result;
+    result.reserve(size());
+    forEachInVersionRange(*this, min, max,
+                          [&result](TcpConnection *connection) { result.append(connection); });
     return result;
 }
 
@@ -81,34 +123,42 @@ void TcpConnectionList::sendToClients(NetworkMessagePointer message) const
 {
     if (message == nullptr)
         return;
-    // One delivery per worker thread (and gate), holding the message once; the serials are
-    // counted first so that each list is allocated once.
-    const auto frames = std::make_shared<const OutgoingFrames>(std::move(message));
-    const TcpConnectionList connections = allByClientProtocolVersionRange(0, 32767);
-    std::vector<std::pair<CommitGate *, Delivery>> deliveries;
-    std::vector<std::size_t> counts;
+    // One delivery per worker thread (and gate). All of them share the message and one list
+    // of serials, in which each group's serials lie together in the order of the connections.
+    struct Group {
+        CommitGate *commitGate;
+        SocketWorkerDeliveries *deliveries;
+        std::size_t count;
+        std::size_t end;
+    };
+    Scratch<Group> groups;
     // Each connection's group and serial.
-    std::vector<std::pair<std::size_t, quint64>> serials;
-    serials.reserve(std::size_t(connections.size()));
-    for (const TcpConnection *connection : connections) {
-        const auto found =
-            std::find_if(deliveries.begin(), deliveries.end(), [&](const auto &entry) {
-                return entry.second.deliveries == connection->workerDeliveries() &&
-                       entry.first == connection->commitGate();
-            });
-        const auto group = std::size_t(found - deliveries.begin());
-        if (found == deliveries.end()) {
-            deliveries.push_back(
-                {connection->commitGate(), Delivery{connection->workerDeliveries(), frames, {}}});
-            counts.push_back(0);
-        }
-        ++counts[group];
-        serials.emplace_back(group, connection->workerSerial());
+    Scratch<std::pair<std::size_t, quint64>> serials;
+    serials->reserve(std::size_t(size()));
+    forEachInVersionRange(*this, 0, 32767, [&](const TcpConnection *connection) {
+        const auto found = std::find_if(groups->begin(), groups->end(), [&](const Group &group) {
+            return group.deliveries == connection->workerDeliveries() &&
+                   group.commitGate == connection->commitGate();
+        });
+        const auto index = std::size_t(found - groups->begin());
+        if (found == groups->end())
+            groups->push_back({connection->commitGate(), connection->workerDeliveries(), 0, 0});
+        ++(*groups)[index].count;
+        serials->emplace_back(index, connection->workerSerial());
+    });
+    if (serials->empty())
+        return;
+    std::size_t first = 0;
+    for (Group &group : *groups) {
+        group.end = first;
+        first += group.count;
     }
-    for (std::size_t group = 0; group < deliveries.size(); ++group)
-        deliveries[group].second.workerSerials.reserve(counts[group]);
-    for (const auto &[group, serial] : serials)
-        deliveries[group].second.workerSerials.push_back(serial);
-    for (auto &[commitGate, delivery] : deliveries)
-        TcpConnection::send(commitGate, std::move(delivery));
+    const auto list = std::make_shared_for_overwrite<quint64[]>(serials->size());
+    for (const auto &[index, serial] : *serials)
+        list[(*groups)[index].end++] = serial;
+    const auto frames = std::make_shared<const OutgoingFrames>(std::move(message));
+    for (const Group &group : *groups) {
+        TcpConnection::send(group.commitGate, Delivery{group.deliveries, frames, list,
+                                                       group.end - group.count, group.count});
+    }
 }

@@ -232,10 +232,11 @@ void EngineEventHandler::onTextMessageCreated(const TextMessage &textMessage)
 {
     Engine *engine = m_server->engine();
     sendToRoom(textMessage.roomId(), std::make_shared<TextMessageCreatedEvent>(textMessage));
-    if (!engine->serverPropertyEngine()->pushNotificationOptions().isPushNotificationsEnabled())
+    const UserSessionPool *pool = m_server->userSessionPool();
+    if (!pool->hasUserSessionWithClientDeviceToken() ||
+        !engine->serverPropertyEngine()->pushNotificationOptions().isPushNotificationsEnabled())
         return;
-    const QList<UserSession *> sessions =
-        m_server->userSessionPool()->userSessionsByRoomIds({textMessage.roomId()});
+    const QList<UserSession *> sessions = pool->userSessionsByRoomIds({textMessage.roomId()});
     for (UserSession *session : sessions) {
         if (!isEligibleForTextMessagePushNotification(session, textMessage))
             continue;

@@ -54,6 +54,7 @@ UserSessionPool::~UserSessionPool()
     m_userSessionsByIdHash.clear();
     m_userSessionsByUserId.clear();
     m_userSessionsInOrder.clear();
+    m_clientDeviceTokenCount = 0;
     // While the pool is still whole: a session's connections go with it, and their listeners may
     // ask the pool.
     qDeleteAll(findChildren<UserSession *>(Qt::FindDirectChildrenOnly));
@@ -81,6 +82,8 @@ void UserSessionPool::registerUserSession(UserSession *userSession)
         userSession->userId(),
         {userSession,
          m_server->tcpConnectionPool()->holdUserSessionConnections(userSession->userSessionId())});
+    if (!userSession->clientDeviceToken().isEmpty())
+        ++m_clientDeviceTokenCount;
 
     connect(userSession, &UserSession::isAboutToBeDestroyed, this,
             &UserSessionPool::onUserSessionIsAboutToBeDestroyed);
@@ -183,6 +186,8 @@ void UserSessionPool::onUserSessionIsAboutToBeDestroyed(UserSession *userSession
     if (found == range.second)
         return;
     m_userSessionsByUserId.erase(found);
+    if (!userSession->clientDeviceToken().isEmpty())
+        --m_clientDeviceTokenCount;
     m_server->tcpConnectionPool()->releaseUserSessionConnections(userSession->userSessionId());
 }
 

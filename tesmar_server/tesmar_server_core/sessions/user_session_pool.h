@@ -62,6 +62,8 @@ public:
     QList<UserSession *> userSessionsByRoomIds(const QList<qint64> &roomIds) const;
     QList<UserSession *> allUserSessions() const;
     int userSessionCount() const;
+    // Whether any session has a client device token, without which no push notice goes to it.
+    bool hasUserSessionWithClientDeviceToken() const { return m_clientDeviceTokenCount > 0; }
 
 signals:
     void userSessionCreated(UserSession *userSession);
@@ -98,6 +100,8 @@ private:
     QMultiHash<qint64, SessionOfUser> m_userSessionsByUserId;
     // In the order they were registered; their keepers are told of new sessions in that order.
     QList<UserSession *> m_userSessionsInOrder;
+    // Of the sessions in m_userSessionsByUserId; a session's token is given at its creation.
+    int m_clientDeviceTokenCount = 0;
 };
 
 // The id of a new session: 32 bytes from the system's secure random source.

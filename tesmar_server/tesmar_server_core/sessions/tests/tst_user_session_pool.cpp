@@ -83,6 +83,23 @@ private slots:
         QCOMPARE(pool->allUserSessions(), Sessions{kept});
     }
 
+    // Push notices are looked for while any session with a client device token is left.
+    void sessionsWithClientDeviceTokens()
+    {
+        TestServerContext server;
+        UserSessionPool *pool = server.userSessionPool();
+        UserSession *plain = server.createSession(1);
+        QVERIFY(!pool->hasUserSessionWithClientDeviceToken());
+        UserSession *first = server.createSession(1, ClientType::Android, QStringLiteral("a"));
+        UserSession *second = server.createSession(2, ClientType::iOS, QStringLiteral("b"));
+        QVERIFY(pool->hasUserSessionWithClientDeviceToken());
+        delete first;
+        delete plain;
+        QVERIFY(pool->hasUserSessionWithClientDeviceToken());
+        delete second;
+        QVERIFY(!pool->hasUserSessionWithClientDeviceToken());
+    }
+
     // Web and mobile sessions end after their own timeouts without a touch; others never.
     void expiry_data()
     {
