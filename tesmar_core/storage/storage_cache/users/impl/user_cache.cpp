@@ -17,6 +17,7 @@ void UserCache::insertOrReplaceUser(const User &user)
     m_dao->insertOrReplaceUser(user);
     users();
     insertIntoMemory(user);
+    m_admins.reset();
 }
 
 void UserCache::deleteUserByUserId(qint64 userId)
@@ -24,6 +25,7 @@ void UserCache::deleteUserByUserId(qint64 userId)
     m_dao->deleteUserByUserId(userId);
     removeNameOf(users().userById(userId));
     m_userSetPtr->remove(userId);
+    m_admins.reset();
 }
 
 User UserCache::findUserByUserId(qint64 userId)
@@ -45,13 +47,19 @@ UserSet UserCache::selectAllUsers()
 
 UserSet UserCache::selectUsersByAdminRole(bool isAdmin)
 {
-    return users().usersByAdminRole(isAdmin);
+    if (!isAdmin)
+        return users().usersByAdminRole(false);
+    // Asked at every login; the users change seldom.
+    if (!m_admins)
+        m_admins = users().usersByAdminRole(true);
+    return *m_admins;
 }
 
 void UserCache::clear()
 {
     m_userSetPtr.reset();
     m_userIdByUserName.clear();
+    m_admins.reset();
 }
 
 QString UserCache::toString() const

@@ -6,11 +6,12 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
 
 namespace storage_cache_impl {
 
-// The whole user table in memory after first use, with an index by user name; writes go to
-// the table first.
+// The whole user table in memory after first use, with an index by user name and the
+// administrators; writes go to the table first.
 class UserCache : public UserDao
 {
 public:
@@ -38,6 +39,8 @@ private:
     UserDao *m_dao;
     std::unique_ptr<UserSet> m_userSetPtr;
     QHash<QString, qint64> m_userIdByUserName;
+    // The administrators, from the users in memory; dropped on every change.
+    std::optional<UserSet> m_admins;
 };
 
 } // namespace storage_cache_impl

@@ -85,6 +85,26 @@ private slots:
         QCOMPARE(idsOf(m_table->selectAllUsers()), QList<qint64>({1, 3}));
     }
 
+    // The administrators are kept between reads and follow every change of the users.
+    void adminsFollowEveryChange()
+    {
+        m_cache->insertOrReplaceUser(testUser(1, QStringLiteral("alice"), true));
+        m_cache->insertOrReplaceUser(testUser(2, QStringLiteral("bob")));
+        QCOMPARE(idsOf(m_cache->selectUsersByAdminRole(true)), QList<qint64>({1}));
+        m_cache->insertOrReplaceUser(testUser(2, QStringLiteral("bob"), true));
+        QCOMPARE(idsOf(m_cache->selectUsersByAdminRole(true)), QList<qint64>({1, 2}));
+        m_cache->insertOrReplaceUser(testUser(1, QStringLiteral("alice")));
+        QCOMPARE(idsOf(m_cache->selectUsersByAdminRole(true)), QList<qint64>({2}));
+        QCOMPARE(idsOf(m_cache->selectUsersByAdminRole(false)), QList<qint64>({1}));
+        m_cache->deleteUserByUserId(2);
+        QVERIFY(m_cache->selectUsersByAdminRole(true).isEmpty());
+        // A change the cache cannot see, until it is cleared.
+        m_table->insertOrReplaceUser(testUser(3, QStringLiteral("carol"), true));
+        QVERIFY(m_cache->selectUsersByAdminRole(true).isEmpty());
+        m_cache->clear();
+        QCOMPARE(idsOf(m_cache->selectUsersByAdminRole(true)), QList<qint64>({3}));
+    }
+
     void failedWriteLeavesMemoryAsTheTable()
     {
         m_cache->insertOrReplaceUser(testUser(1, QStringLiteral("alice")));
