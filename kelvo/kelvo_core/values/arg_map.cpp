@@ -1,19 +1,46 @@
 #include "values/arg_map.h"
 
+#include <algorithm>
+
+namespace {
+
+template <typename Entries> auto lowerBound(Entries &entries, qint16 key)
+{
+    return std::lower_bound(entries.begin(), entries.end(), key,
+                            [](const auto &entry, qint16 k) { return entry.key < k; });
+}
+
+} // namespace
+
 bool ArgMap::fromByteArray(const QByteArray &bytes, ArgMap *argMap)
 {
     ArgList pairs;
     if (!ArgList::fromByteArray(bytes, &pairs) || pairs.count() % 2 != 0)
         return false;
-    QMap<qint16, ArgList> values;
+    QList<Entry> values;
+    values.reserve(pairs.count() / 2);
+    bool isOrdered = true;
     for (qint64 i = 0; i < pairs.count(); i += 2) {
-        qint16 key = 0;
+        Entry entry;
         // The value shares the blob's bytes.
-        ArgList value;
-        if (!pairs.getInt16(i, &key) || !pairs.getByteArrayAsArgList(i + 1, &value) ||
-            value.count() != 1)
+        if (!pairs.getInt16(i, &entry.key) || !pairs.getByteArrayAsArgList(i + 1, &entry.value) ||
+            entry.value.count() != 1)
             return false;
-        values[key] = std::move(value);
+        isOrdered = isOrdered && (values.isEmpty() || values.constLast().key < entry.key);
+        values.append(std::move(entry));
+    }
+    if (!isOrdered) {
+        // As written by others: in any order, the last of a key holds.
+        std::stable_sort(values.begin(), values.end(),
+                         [](const Entry &a, const Entry &b) { return a.key < b.key; });
+        QList<Entry> distinct;
+        for (Entry &entry : values) {
+            if (!distinct.isEmpty() && distinct.constLast().key == entry.key)
+                distinct.last() = std::move(entry);
+            else
+                distinct.append(std::move(entry));
+        }
+        values = std::move(distinct);
     }
     argMap->m_values = std::move(values);
     return true;
@@ -22,18 +49,24 @@ bool ArgMap::fromByteArray(const QByteArray &bytes, ArgMap *argMap)
 QByteArray ArgMap::toByteArray() const
 {
     ArgList pairs;
-    for (auto it = m_values.cbegin(); it != m_values.cend(); ++it) {
-        pairs.appendInt16(it.key());
-        pairs.appendByteArrayOf(it.value());
+    for (const Entry &entry : m_values) {
+        pairs.appendInt16(entry.key);
+        pairs.appendByteArrayOf(entry.value);
     }
     return pairs.toByteArray();
+}
+
+QList<ArgMap::Entry>::const_iterator ArgMap::find(qint16 key) const
+{
+    const auto it = lowerBound(m_values, key);
+    return it != m_values.cend() && it->key == key ? it : m_values.cend();
 }
 
 template <typename T>
 bool ArgMap::tryGet(qint16 key, bool (ArgList::*get)(qint64, T *) const, T *value) const
 {
-    const auto it = m_values.constFind(key);
-    return it != m_values.cend() && (it.value().*get)(0, value);
+    const auto it = find(key);
+    return it != m_values.cend() && (it->value.*get)(0, value);
 }
 
 template <typename T>
@@ -49,7 +82,11 @@ void ArgMap::set(qint16 key, void (ArgList::*append)(Arg), const T &value)
 {
     ArgList list;
     (list.*append)(value);
-    m_values[key] = std::move(list);
+    const auto it = lowerBound(m_values, key);
+    if (it != m_values.end() && it->key == key)
+        it->value = std::move(list);
+    else
+        m_values.insert(it, Entry{key, std::move(list)});
 }
 
 #define KELVO_ARG_MAP_DEFINE_ACCESSORS(Name, Type, Param)                                          \

@@ -4,7 +4,6 @@
 
 #include <QByteArray>
 #include <QList>
-#include <QMap>
 #include <QString>
 #include <QStringList>
 
@@ -49,5 +48,14 @@ private:
     template <typename T, typename Arg>
     void set(qint16 key, void (ArgList::*append)(Arg), const T &value);
 
-    QMap<qint16, ArgList> m_values;
+    struct Entry {
+        qint16 key = 0;
+        ArgList value;
+    };
+
+    // The entry of the key, or end().
+    QList<Entry>::const_iterator find(qint16 key) const;
+
+    // In ascending key order, one per key.
+    QList<Entry> m_values;
 };

@@ -149,6 +149,12 @@ private slots:
         QVERIFY(ArgMap::fromByteArray(pair(2, boolValue(true)) + pair(2, boolValue(false)), &read));
         QCOMPARE(read.getBool(2, true), false);
         QCOMPARE(read.toByteArray(), pair(2, boolValue(false)));
+
+        // Also apart and out of order.
+        QVERIFY(ArgMap::fromByteArray(pair(2, boolValue(true)) + pair(1, boolValue(true)) +
+                                          pair(2, boolValue(false)),
+                                      &read));
+        QCOMPARE(read.toByteArray(), pair(1, boolValue(true)) + pair(2, boolValue(false)));
     }
 
     void anyEntryTypeIsKept()
