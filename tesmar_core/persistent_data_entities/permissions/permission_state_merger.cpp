@@ -18,24 +18,7 @@ bool contains(unsigned mask, PermissionState state)
 
 } // namespace
 
-void PermissionStateMerger::add(PermissionState state, bool isRestrictingLayer)
-{
-    ++m_layerCount;
-    m_isPreviousLayerRestricting = m_isLastLayerRestricting;
-    m_isLastLayerRestricting = isRestrictingLayer;
-    m_mergedBelowPrevious = m_mergedBelowLast;
-    m_mergedBelowLast = m_merged;
-    if (m_layerCount >= 2) {
-        const unsigned candidates = candidateMask();
-        if (!contains(candidates, state)) {
-            state = contains(candidates, PermissionState::Inherited) ? PermissionState::Inherited
-                                                                     : PermissionState::Denied;
-        }
-    }
-    m_merged = m_merged.overriddenBy(state);
-}
-
-unsigned PermissionStateMerger::candidateMask() const
+inline unsigned PermissionStateMerger::candidateMask() const
 {
     if (m_layerCount < 2) {
         return AllStates;
@@ -52,6 +35,23 @@ unsigned PermissionStateMerger::candidateMask() const
         return AllStates & ~bitOf(PermissionState::Granted);
     }
     return AllStates;
+}
+
+void PermissionStateMerger::add(PermissionState state, bool isRestrictingLayer)
+{
+    ++m_layerCount;
+    m_isPreviousLayerRestricting = m_isLastLayerRestricting;
+    m_isLastLayerRestricting = isRestrictingLayer;
+    m_mergedBelowPrevious = m_mergedBelowLast;
+    m_mergedBelowLast = m_merged;
+    if (m_layerCount >= 2) {
+        const unsigned candidates = candidateMask();
+        if (!contains(candidates, state)) {
+            state = contains(candidates, PermissionState::Inherited) ? PermissionState::Inherited
+                                                                     : PermissionState::Denied;
+        }
+    }
+    m_merged = m_merged.overriddenBy(state);
 }
 
 QList<PermissionState> PermissionStateMerger::candidateStates() const
