@@ -3,10 +3,12 @@
 #include "dao/text_message_dao.h"
 #include "dao/user_dao.h"
 #include "dao/user_to_room_relation_dao.h"
+#include "effective_permissions.h"
 #include "engine.h"
 #include "events/engine_event.h"
 #include "storage_cache.h"
 #include "storage_impl.h"
+#include "text_messages/create_text_message_permission_watcher.h"
 #include "text_messages/text_message_engine.h"
 
 #include <QCoreApplication>
@@ -150,6 +152,43 @@ void TextMessageStorageCacheInsert(benchmark::State &state)
     state.SetItemsProcessed(state.iterations() * count);
 }
 
+// A member's effective permissions in the public room, as each permission check of a request in
+// a room computes them: the basic layer, the room's own and the member's own merged.
+void EffectiveRoomPermissions(benchmark::State &state)
+{
+    QTemporaryDir folder;
+    std::unique_ptr<Engine> engine(
+        Engine::create(std::unique_ptr<StorageCache>(createStorage(folder)), nullptr));
+    int messageIndex = 0;
+    for (auto _ : state) {
+        const RoomPermissions permissions =
+            effectiveRoomPermissions(authorOf(messageIndex++), kRoomId, engine.get());
+        benchmark::DoNotOptimize(permissions);
+    }
+    if (effectiveRoomPermissions(1, kRoomId, engine.get()).canSendTextMessagesInMainThread() !=
+        PermissionState::Granted)
+        state.SkipWithError("a member may not write");
+    state.SetItemsProcessed(state.iterations());
+}
+
+// The whole permission check of a new text message: the watcher built for the one decision.
+void CreateTextMessagePermissionCheck(benchmark::State &state)
+{
+    QTemporaryDir folder;
+    std::unique_ptr<Engine> engine(
+        Engine::create(std::unique_ptr<StorageCache>(createStorage(folder)), nullptr));
+    int messageIndex = 0;
+    qint64 grantedCount = 0;
+    for (auto _ : state) {
+        const CreateTextMessagePermissionWatcher watcher(kRoomId, false, authorOf(messageIndex++),
+                                                         engine.get(), nullptr);
+        grantedCount += watcher.permission().isGranted() ? 1 : 0;
+    }
+    if (grantedCount != qint64(state.iterations()))
+        state.SkipWithError("a member may not write");
+    state.SetItemsProcessed(state.iterations());
+}
+
 BENCHMARK(TextMessageEngineCreate)
     ->Arg(100000)
     ->Iterations(1)
@@ -162,6 +201,8 @@ BENCHMARK(TextMessageStorageCacheInsert)
     ->Repetitions(5)
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
+BENCHMARK(EffectiveRoomPermissions)->Repetitions(5)->Unit(benchmark::kNanosecond);
+BENCHMARK(CreateTextMessagePermissionCheck)->Repetitions(5)->Unit(benchmark::kNanosecond);
 
 } // namespace
 

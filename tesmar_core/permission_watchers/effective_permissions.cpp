@@ -9,10 +9,11 @@
 #include "users/user_engine.h"
 
 #include <initializer_list>
+#include <span>
 
 namespace {
 
-void denyInherited(QList<PermissionState> &states)
+void denyInherited(std::span<PermissionState> states)
 {
     for (PermissionState &state : states) {
         if (state == PermissionState::Inherited)
@@ -21,7 +22,7 @@ void denyInherited(QList<PermissionState> &states)
 }
 
 // When the permission is Denied, the dependent ones become Denied too.
-void denyDependents(QList<PermissionState> &states, RoomPermissions::Permission permission,
+void denyDependents(RoomPermissions::StateArray &states, RoomPermissions::Permission permission,
                     std::initializer_list<RoomPermissions::Permission> dependents)
 {
     if (states[permission] != PermissionState::Denied)
@@ -40,11 +41,11 @@ GlobalPermissions effectiveGlobalPermissions(qint64 userId, Engine *engine)
     GlobalPermissionsMerger merger;
     merger.add(engine->serverPropertyEngine()->basicGlobalPermissions());
     merger.add(user.properties().personalGlobalPermissions());
-    QList<PermissionState> states = merger.result().states();
+    GlobalPermissions::StateArray states = merger.result().stateArray();
     denyInherited(states);
     if (states[GlobalPermissions::CanChangePassword] == PermissionState::Denied)
         states[GlobalPermissions::CanRenewWebApiAccessToken] = PermissionState::Denied;
-    return GlobalPermissions::fromStates(states);
+    return GlobalPermissions::fromStateArray(states);
 }
 
 RoomPermissions effectiveRoomPermissions(qint64 userId, qint64 roomId, Engine *engine)
@@ -76,7 +77,7 @@ RoomPermissions effectiveRoomPermissions(qint64 userId, qint64 roomId, Engine *e
 RoomPermissions finalizeRoomPermissions(const RoomPermissions &mergedPermissions)
 {
     using P = RoomPermissions;
-    QList<PermissionState> states = mergedPermissions.states();
+    RoomPermissions::StateArray states = mergedPermissions.stateArray();
     denyInherited(states);
     denyDependents(states, P::CanSendTextMessagesInMainThread,
                    {P::CanEditOrDeleteOwnTextMessagesInMainThread,
@@ -93,5 +94,5 @@ RoomPermissions finalizeRoomPermissions(const RoomPermissions &mergedPermissions
     denyDependents(states, P::CanUseIntercom,
                    {P::CanIntercomListen, P::CanIntercomTalk, P::CanIntercomWatchVideo,
                     P::CanIntercomStreamVideo, P::CanRecordMeetings});
-    return RoomPermissions::fromStates(states);
+    return RoomPermissions::fromStateArray(states);
 }

@@ -24,5 +24,8 @@ public:
     KELVO_ENUM_CHECKED_FROM_INT(PermissionState, Inherited, "Unexpected intValue:")
     KELVO_ENUM_CHECKED_NAME("Unexpected m_value:", Quoted)
     // other when it decides (Denied or Granted), else this state.
-    PermissionState overriddenBy(const PermissionState &other) const;
+    constexpr PermissionState overriddenBy(const PermissionState &other) const
+    {
+        return other.m_value == Inherited ? *this : other;
+    }
 };

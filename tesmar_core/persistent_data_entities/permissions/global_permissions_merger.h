@@ -1,16 +1,8 @@
 #pragma once
 
 #include "permissions/global_permissions.h"
+#include "permissions/permission_set_merger.h"
 
-#include <QList>
-
-// Merges a stack of global permission layers, lowest first, member by member.
-class GlobalPermissionsMerger
-{
-public:
-    void add(const GlobalPermissions &layer);
-    GlobalPermissions result() const;
-
-private:
-    QList<GlobalPermissions> m_layers;
-};
+// Merges a stack of global permission layers, lowest first, member by member; none of them
+// restricts.
+using GlobalPermissionsMerger = PermissionSetMerger<GlobalPermissions>;

@@ -25,6 +25,7 @@ template <typename Set, int N> class PermissionSet
 {
 public:
     static constexpr int Count = N;
+    using StateArray = std::array<PermissionState, N>;
 
     static const Set &allDenied()
     {
@@ -51,17 +52,26 @@ public:
         return result;
     }
 
+    // The states in key order as kept, and a set built from them.
+    const StateArray &stateArray() const { return m_states; }
+    static Set fromStateArray(const StateArray &states)
+    {
+        Set result;
+        result.m_states = states;
+        return result;
+    }
+
     friend bool operator==(const PermissionSet &a, const PermissionSet &b) = default;
 
 protected:
-    std::array<PermissionState, N> m_states = filled(PermissionState::Inherited);
+    StateArray m_states = filled(PermissionState::Inherited);
 
 private:
-    static constexpr std::array<PermissionState, N> filled(PermissionState state)
+    static constexpr StateArray filled(PermissionState state)
     {
         return [state]<std::size_t... I>(std::index_sequence<I...>)
         {
-            return std::array<PermissionState, N>{((void)I, state)...};
+            return StateArray{((void)I, state)...};
         }
         (std::make_index_sequence<N>());
     }

@@ -1,66 +1,67 @@
 #include "permissions/permission_state_merger.h"
 
+namespace {
+
+constexpr unsigned bitOf(PermissionState state)
+{
+    return 1u << state.toInt();
+}
+
+constexpr unsigned AllStates = bitOf(PermissionState::Denied) | bitOf(PermissionState::Granted) |
+                               bitOf(PermissionState::Inherited);
+
+bool contains(unsigned mask, PermissionState state)
+{
+    const int value = state.toInt();
+    return value >= 0 && value < 32 && (mask & (1u << value)) != 0;
+}
+
+} // namespace
+
+inline unsigned PermissionStateMerger::candidateMask() const
+{
+    if (m_layerCount < 2) {
+        return AllStates;
+    }
+    // The layers below the restricting one; with only two layers, the restricting one itself.
+    const PermissionState below = m_layerCount == 2 ? m_mergedBelowLast : m_mergedBelowPrevious;
+    const bool mayNotGrant = m_isLastLayerRestricting;
+    const bool overRestrictedDenial =
+        m_isPreviousLayerRestricting && below == PermissionState::Denied;
+    if (mayNotGrant && overRestrictedDenial) {
+        return bitOf(PermissionState::Denied);
+    }
+    if (mayNotGrant || overRestrictedDenial) {
+        return AllStates & ~bitOf(PermissionState::Granted);
+    }
+    return AllStates;
+}
+
 void PermissionStateMerger::add(PermissionState state, bool isRestrictingLayer)
 {
-    m_acceptedStates.append(state);
-    m_isRestrictingLayerFlags.append(isRestrictingLayer);
-    if (m_acceptedStates.size() < 2) {
-        return;
+    ++m_layerCount;
+    m_isPreviousLayerRestricting = m_isLastLayerRestricting;
+    m_isLastLayerRestricting = isRestrictingLayer;
+    m_mergedBelowPrevious = m_mergedBelowLast;
+    m_mergedBelowLast = m_merged;
+    if (m_layerCount >= 2) {
+        const unsigned candidates = candidateMask();
+        if (!contains(candidates, state)) {
+            state = contains(candidates, PermissionState::Inherited) ? PermissionState::Inherited
+                                                                     : PermissionState::Denied;
+        }
     }
-    const QList<PermissionState> candidates = candidateStates();
-    if (candidates.contains(state)) {
-        return;
-    }
-    m_acceptedStates.last() = candidates.contains(PermissionState::Inherited)
-                                  ? PermissionState::Inherited
-                                  : PermissionState::Denied;
+    m_merged = m_merged.overriddenBy(state);
 }
 
 QList<PermissionState> PermissionStateMerger::candidateStates() const
 {
-    QList<PermissionState> candidates = PermissionState::allValues();
-    const qsizetype n = m_acceptedStates.size();
-    if (n < 2) {
-        return candidates;
-    }
-    if (m_isRestrictingLayerFlags[n - 1]) {
-        candidates.removeAt(1);
-    }
-    if (m_isRestrictingLayerFlags[n - 2]) {
-        PermissionState base = m_acceptedStates[0];
-        for (qsizetype i = 1; i < n - 2; ++i) {
-            base = base.overriddenBy(m_acceptedStates[i]);
-        }
-        if (base == PermissionState::Denied) {
-            candidates.removeAt(1);
+    const unsigned mask = candidateMask();
+    QList<PermissionState> candidates;
+    for (const PermissionState state : PermissionState::allValues()) {
+        if (contains(mask, state)) {
+            candidates.append(state);
         }
     }
     return candidates;
-}
-
-PermissionState PermissionStateMerger::result() const
-{
-    PermissionState merged = PermissionState::Inherited;
-    for (const PermissionState state : m_acceptedStates) {
-        merged = merged.overriddenBy(state);
-    }
-    return merged;
-}
-
-QList<PermissionState>
-PermissionStateMerger::mergeLayers(const QList<QList<PermissionState>> &layers,
-                                   const QList<bool> &isRestrictingLayerFlags)
-{
-    QList<PermissionState> merged;
-    if (layers.isEmpty()) {
-        return merged;
-    }
-    for (qsizetype i = 0; i < layers.first().size(); ++i) {
-        PermissionStateMerger merger;
-        for (qsizetype layer = 0; layer < layers.size(); ++layer) {
-            merger.add(layers[layer][i], isRestrictingLayerFlags[layer]);
-        }
-        merged.append(merger.result());
-    }
-    return merged;
 }

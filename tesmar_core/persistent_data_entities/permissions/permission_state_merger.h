@@ -14,13 +14,17 @@ public:
     void add(PermissionState state, bool isRestrictingLayer);
     // States the layer added last may take; needs at least two layers.
     QList<PermissionState> candidateStates() const;
-    PermissionState result() const;
-
-    // Merges whole layers (equal-length state lists, lowest first) position by position.
-    static QList<PermissionState> mergeLayers(const QList<QList<PermissionState>> &layers,
-                                              const QList<bool> &isRestrictingLayerFlags);
+    PermissionState result() const { return m_merged; }
 
 private:
-    QList<PermissionState> m_acceptedStates;
-    QList<bool> m_isRestrictingLayerFlags;
+    // One bit per state value, set for each state the layer added last may take.
+    unsigned candidateMask() const;
+
+    int m_layerCount = 0;
+    bool m_isLastLayerRestricting = false;
+    bool m_isPreviousLayerRestricting = false;
+    // The accepted states merged: all of them, all but the last one, all but the last two.
+    PermissionState m_merged = PermissionState::Inherited;
+    PermissionState m_mergedBelowLast = PermissionState::Inherited;
+    PermissionState m_mergedBelowPrevious = PermissionState::Inherited;
 };

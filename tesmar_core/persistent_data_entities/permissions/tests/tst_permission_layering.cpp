@@ -28,6 +28,55 @@ PermissionStateMerger merged(const QString &stack)
     return merger;
 }
 
+// The rules applied to the whole stack at each layer: the layer's state replaced by Inherited,
+// or by Denied, when the layer may not take it; the highest deciding state wins.
+struct ReferenceMerge {
+    PermissionState result = PermissionState::Inherited;
+    QList<PermissionState> candidates = PermissionState::allValues();
+};
+
+ReferenceMerge referenceMerge(const QList<PermissionState> &states,
+                              const QList<bool> &isRestrictingLayerFlags)
+{
+    ReferenceMerge merge;
+    QList<PermissionState> accepted;
+    for (qsizetype n = 1; n <= states.size(); ++n) {
+        QList<PermissionState> candidates = PermissionState::allValues();
+        if (n >= 2) {
+            // A restricting layer cannot grant.
+            if (isRestrictingLayerFlags[n - 1])
+                candidates.removeAt(1);
+            // Over a restricting layer, what the layers below it deny (with two layers, the
+            // restricting one itself) takes the next candidate away.
+            if (isRestrictingLayerFlags[n - 2]) {
+                PermissionState below = PermissionState::Inherited;
+                for (qsizetype i = 0; i < std::max<qsizetype>(1, n - 2); ++i)
+                    below = below.overriddenBy(accepted[i]);
+                if (below == PermissionState::Denied)
+                    candidates.removeAt(1);
+            }
+        }
+        PermissionState state = states[n - 1];
+        if (!candidates.contains(state)) {
+            state = candidates.contains(PermissionState::Inherited) ? PermissionState::Inherited
+                                                                    : PermissionState::Denied;
+        }
+        accepted.append(state);
+        merge.candidates = candidates;
+    }
+    for (const PermissionState state : accepted)
+        merge.result = merge.result.overriddenBy(state);
+    return merge;
+}
+
+QString namesOf(const QList<PermissionState> &states)
+{
+    QString text;
+    for (const PermissionState state : states)
+        text += state.name()[0];
+    return text;
+}
+
 } // namespace
 
 class TestPermissionLayering : public QObject
@@ -116,6 +165,40 @@ private slots:
             text += s.name()[0];
         }
         QCOMPARE(text, expected);
+    }
+
+    // Every stack of up to four layers, each of any state, restricting or not.
+    void stateMergerFollowsTheRules_data()
+    {
+        QTest::addColumn<QString>("stack");
+        const QString states = "DGI";
+        for (int layerCount = 1; layerCount <= 4; ++layerCount) {
+            int combinations = 1;
+            for (int i = 0; i < layerCount; ++i)
+                combinations *= 6;
+            for (int combination = 0; combination < combinations; ++combination) {
+                QStringList layers;
+                for (int i = 0, rest = combination; i < layerCount; ++i, rest /= 6)
+                    layers.append(QString(states[rest % 6 / 2]) + (rest % 2 ? "r" : ""));
+                const QString stack = layers.join(' ');
+                QTest::newRow(qPrintable(stack)) << stack;
+            }
+        }
+    }
+
+    void stateMergerFollowsTheRules()
+    {
+        QFETCH(QString, stack);
+        QList<PermissionState> states;
+        QList<bool> isRestrictingLayerFlags;
+        for (const QString &layer : stack.split(' ')) {
+            states.append(stateOf(layer[0]));
+            isRestrictingLayerFlags.append(layer.endsWith('r'));
+        }
+        const ReferenceMerge expected = referenceMerge(states, isRestrictingLayerFlags);
+        const PermissionStateMerger merger = merged(stack);
+        QCOMPARE(merger.result(), expected.result);
+        QCOMPARE(namesOf(merger.candidateStates()), namesOf(expected.candidates));
     }
 
     void roomSetsMergeMemberByMember()
