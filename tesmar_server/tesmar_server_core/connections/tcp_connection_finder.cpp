@@ -53,8 +53,13 @@ TcpConnectionList TcpConnectionFinder::byUserIds(const QList<qint64> &userIds) c
 
 TcpConnectionList TcpConnectionFinder::byRoomId(qint64 roomId) const
 {
-    return byDistinctUserIds(
-        m_server->engine()->userToRoomRelationEngine()->userIdsByRoomId(roomId).values());
+    const QList<qint64> memberIds =
+        m_server->engine()->userToRoomRelationEngine()->userIdsByRoomId(roomId).values();
+    TcpConnectionList result;
+    result.reserve(memberIds.size());
+    m_server->userSessionPool()->forEachNewestTcpConnectionInRoom(
+        roomId, memberIds, [&result](TcpConnection *connection) { result.append(connection); });
+    return result;
 }
 
 TcpConnectionList TcpConnectionFinder::byUsersWithMutualRooms(qint64 userId) const

@@ -55,6 +55,7 @@ UserSessionPool::~UserSessionPool()
     m_userSessionsByUserId.clear();
     m_userSessionsInOrder.clear();
     m_clientDeviceTokenCount = 0;
+    m_roomSessions.clear();
     // While the pool is still whole: a session's connections go with it, and their listeners may
     // ask the pool.
     qDeleteAll(findChildren<UserSession *>(Qt::FindDirectChildrenOnly));
@@ -84,6 +85,7 @@ void UserSessionPool::registerUserSession(UserSession *userSession)
          m_server->tcpConnectionPool()->holdUserSessionConnections(userSession->userSessionId())});
     if (!userSession->clientDeviceToken().isEmpty())
         ++m_clientDeviceTokenCount;
+    m_roomSessions.clear();
 
     connect(userSession, &UserSession::isAboutToBeDestroyed, this,
             &UserSessionPool::onUserSessionIsAboutToBeDestroyed);
@@ -129,6 +131,23 @@ QList<UserSession *> UserSessionPool::userSessionsByUserId(qint64 userId) const
     forEachUserSessionOfUser(userId,
                              [&sessions](UserSession *session) { sessions.append(session); });
     return sessions;
+}
+
+const std::vector<const UserSessionConnections *> &
+UserSessionPool::roomSessionConnections(qint64 roomId, const QList<qint64> &memberIds) const
+{
+    RoomSessions &room = m_roomSessions[roomId];
+    // Lists that share their data compare at once.
+    if (room.memberIds == memberIds)
+        return room.connections;
+    room.memberIds = memberIds;
+    room.connections.clear();
+    for (qint64 userId : memberIds) {
+        const auto range = m_userSessionsByUserId.equal_range(userId);
+        for (auto it = range.first; it != range.second; ++it)
+            room.connections.push_back(it.value().connections);
+    }
+    return room.connections;
 }
 
 QList<UserSession *> UserSessionPool::userSessionsByUserIds(const QList<qint64> &userIds) const
@@ -188,6 +207,7 @@ void UserSessionPool::onUserSessionIsAboutToBeDestroyed(UserSession *userSession
     m_userSessionsByUserId.erase(found);
     if (!userSession->clientDeviceToken().isEmpty())
         --m_clientDeviceTokenCount;
+    m_roomSessions.clear();
     m_server->tcpConnectionPool()->releaseUserSessionConnections(userSession->userSessionId());
 }
 

@@ -11,6 +11,8 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <vector>
+
 class ServerContext;
 class TcpConnection;
 class UserSession;
@@ -56,6 +58,20 @@ public:
                 visit(connection);
         }
     }
+    // The same for the members of a room, given as the room's member ids in ascending order.
+    // The sessions found are kept for the room while its members are the same and no session
+    // comes or goes, so that a room's next message looks up no user. visit creates and ends no
+    // session.
+    template <typename Visit>
+    void forEachNewestTcpConnectionInRoom(qint64 roomId, const QList<qint64> &memberIds,
+                                          Visit &&visit) const
+    {
+        for (const UserSessionConnections *connections :
+             roomSessionConnections(roomId, memberIds)) {
+            if (TcpConnection *connection = connections->newest())
+                visit(connection);
+        }
+    }
     // Each user's sessions in the order of the ids; an id given twice gives its sessions twice.
     QList<UserSession *> userSessionsByUserIds(const QList<qint64> &userIds) const;
     // The sessions of the rooms' members, room after room, each once.
@@ -92,7 +108,16 @@ private:
         const UserSessionConnections *connections = nullptr;
     };
 
+    // A room's members and the connections of their sessions, user after user as
+    // forEachUserSessionOfUser gives them.
+    struct RoomSessions {
+        QList<qint64> memberIds;
+        std::vector<const UserSessionConnections *> connections;
+    };
+
     void registerUserSession(UserSession *userSession);
+    const std::vector<const UserSessionConnections *> &
+    roomSessionConnections(qint64 roomId, const QList<qint64> &memberIds) const;
 
     ServerContext *m_server;
     QHash<QByteArray, UserSession *> m_userSessionsById;
@@ -100,6 +125,8 @@ private:
     QMultiHash<qint64, SessionOfUser> m_userSessionsByUserId;
     // In the order they were registered; their keepers are told of new sessions in that order.
     QList<UserSession *> m_userSessionsInOrder;
+    // Valid while the sessions stay as they are: emptied when one comes or goes.
+    mutable QHash<qint64, RoomSessions> m_roomSessions;
     // Of the sessions in m_userSessionsByUserId; a session's token is given at its creation.
     int m_clientDeviceTokenCount = 0;
 };

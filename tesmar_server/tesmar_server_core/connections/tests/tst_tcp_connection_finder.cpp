@@ -144,11 +144,12 @@ private slots:
     // walked in the pool's order, each session's newest looked up by its id.
     // Steps: "session NAME USER [IDOF]" (IDOF: the id of an earlier session), "mobile NAME USER"
     // (kept without connections), "bind CONN SESSION" (bound to the session's id, also after the
-    // session has ended), "end SESSION", "drop CONN".
+    // session has ended), "end SESSION", "drop CONN", "join USER" and "leave USER" (room 10;
+    // users 1 to 5 exist).
     void followsSessionsAndConnections_data()
     {
         QTest::addColumn<QStringList>("steps");
-        // Room 10's connections, its members 1 to 4 in that order.
+        // Room 10's connections, its members (first 1 to 4) in ascending order.
         QTest::addColumn<QStringList>("expected");
         const QStringList several{"session a 1", "bind a1 a",   "bind a2 a", "session b 1",
                                   "bind b1 b",   "session c 2", "bind c1 c"};
@@ -175,6 +176,10 @@ private slots:
             << QStringList{"session a 1",      "end a",    "bind late a", "session again 3 a",
                            "bind newer again", "end again"}
             << QStringList();
+        QTest::newRow("members join and leave between messages")
+            << several +
+                   QStringList{"session e 5", "bind e1 e", "join 5", "leave 1", "join 1", "leave 2"}
+            << QStringList{"b1", "a2", "e1"};
         QTest::newRow("sessions without connections, users without sessions")
             << QStringList{"session a 3", "session b 3", "bind b1 b", "drop b1"} << QStringList();
     }
@@ -184,11 +189,11 @@ private slots:
         QFETCH(QStringList, steps);
         QFETCH(QStringList, expected);
         TestServerContext server;
-        const QList<qint64> members{1, 2, 3, 4};
-        for (qint64 userId : members) {
+        QList<qint64> members{1, 2, 3, 4};
+        for (qint64 userId = 1; userId <= 5; ++userId)
             server.addUser(userId, QStringLiteral("user%1").arg(userId));
+        for (qint64 userId : members)
             server.addMember(userId, 10);
-        }
         QMap<QString, QPointer<UserSession>> sessions;
         QMap<QString, QByteArray> sessionIds;
         QMap<QString, TcpConnection *> connections;
@@ -258,6 +263,14 @@ private slots:
                 delete sessions.take(name).data();
             } else if (words.first() == "drop") {
                 delete connections.take(name);
+            } else if (words.first() == "join") {
+                server.addMember(name.toLongLong(), 10);
+                members.append(name.toLongLong());
+                std::sort(members.begin(), members.end());
+            } else if (words.first() == "leave") {
+                server.engine()->userToRoomRelationEngine()->deleteUserToRoomRelation(
+                    name.toLongLong(), 10);
+                members.removeOne(name.toLongLong());
             }
             check(step);
         }
