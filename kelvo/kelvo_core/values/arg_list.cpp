@@ -161,8 +161,8 @@ constexpr int kUncheckedNesting = -1;
 
 // Checks the entries of data[begin, end) and collects their offsets when offsets is given.
 // Nested lists at this depth are checked too, unless depth is kUncheckedNesting.
-template <typename Offsets>
-bool parseEntries(const char *data, qint64 begin, qint64 end, int depth, Offsets *offsets)
+bool parseEntries(const char *data, qint64 begin, qint64 end, int depth,
+                  std::vector<qint64> *offsets)
 {
     qint64 p = begin;
     while (p < end) {
@@ -171,8 +171,7 @@ bool parseEntries(const char *data, qint64 begin, qint64 end, int depth, Offsets
             return false;
         if (depth != kUncheckedNesting && data[p] == tagOf(Type::ArgList)) {
             if (depth >= ArgList::maxNestingDepth ||
-                !parseEntries(data, p + kSizedHeader, next, depth + 1,
-                              static_cast<Offsets *>(nullptr)))
+                !parseEntries(data, p + kSizedHeader, next, depth + 1, nullptr))
                 return false;
         }
         if (offsets)
@@ -353,7 +352,7 @@ void appendEntriesText(QString &text, const char *data, qint64 size)
 
 bool ArgList::fromByteArray(const QByteArray &bytes, ArgList *argList)
 {
-    Offsets offsets;
+    std::vector<qint64> offsets;
     if (!parseEntries(bytes.constData(), 0, bytes.size(), 0, &offsets))
         return false;
     argList->m_data = bytes;
@@ -440,8 +439,7 @@ void ArgList::appendArgList(const ArgList &value)
     const qint64 size = value.m_end - value.m_begin;
     // A list of more than maxNestingDepth levels holds at least that many nested headers.
     if (size >= maxNestingDepth * kSizedHeader &&
-        !parseEntries(value.m_data.constData(), value.m_begin, value.m_end, 1,
-                      static_cast<Offsets *>(nullptr))) {
+        !parseEntries(value.m_data.constData(), value.m_begin, value.m_end, 1, nullptr)) {
         qCritical() << "Cannot append ArgList: nesting deeper than" << maxNestingDepth;
         return;
     }
@@ -493,7 +491,7 @@ const char *ArgList::valueOf(qint64 index, Type type) const
 {
     if (index < 0 || index >= count())
         return nullptr;
-    const char *entry = m_data.constData() + m_offsets[qsizetype(index)];
+    const char *entry = m_data.constData() + m_offsets[size_t(index)];
     return *entry == tagOf(type) ? entry + 1 : nullptr;
 }
 
@@ -570,7 +568,7 @@ bool ArgList::readView(const char *p, int depth, ArgList *value) const
         return false;
     const qint64 begin = p + 4 - m_data.constData();
     const qint64 end = begin + readInt32(p);
-    Offsets offsets;
+    std::vector<qint64> offsets;
     if (!parseEntries(m_data.constData(), begin, end, depth, &offsets))
         return false;
     value->m_data = m_data;
@@ -623,11 +621,11 @@ bool ArgList::removeAt(qint64 index)
         return false;
     if (m_begin != 0)
         ownBytes();
-    const qint64 start = m_offsets[qsizetype(index)];
-    const qint64 end = index + 1 < count() ? m_offsets[qsizetype(index) + 1] : m_end;
+    const qint64 start = m_offsets[size_t(index)];
+    const qint64 end = index + 1 < count() ? m_offsets[size_t(index) + 1] : m_end;
     const qint64 length = end - start;
     m_offsets.erase(m_offsets.begin() + index);
-    for (qsizetype i = qsizetype(index); i < m_offsets.size(); ++i)
+    for (size_t i = size_t(index); i < m_offsets.size(); ++i)
         m_offsets[i] -= length;
     m_data.remove(start, length);
     m_end -= length;

@@ -5,7 +5,6 @@
 #include <QSize>
 #include <QString>
 #include <QStringList>
-#include <QVarLengthArray>
 
 #include <vector>
 
@@ -130,9 +129,6 @@ public:
     static Type typeFromTag(char tag);
 
 private:
-    // Most lists hold a few entries: a map's values hold one.
-    using Offsets = QVarLengthArray<qint64, 4>;
-
     // Start of the value bytes of entry index when it exists and has the type, else null.
     const char *valueOf(qint64 index, Type type) const;
     // Makes *value a view of the list whose byte count and bytes start at p (null: false);
@@ -154,5 +150,5 @@ private:
     qint64 m_begin = 0;
     qint64 m_end = 0;
     // Where each entry starts in m_data.
-    Offsets m_offsets;
+    std::vector<qint64> m_offsets;
 };
