@@ -129,6 +129,7 @@ void TcpConnectionList::sendToClients(NetworkMessagePointer message) const
         CommitGate *commitGate;
         SocketWorkerDeliveries *deliveries;
         std::size_t count;
+        // Where the group's next serial goes in the list; past its serials once all are placed.
         std::size_t end;
     };
     Scratch<Group> groups;

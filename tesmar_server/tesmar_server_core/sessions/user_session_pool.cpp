@@ -143,9 +143,9 @@ UserSessionPool::roomSessionConnections(qint64 roomId, const QList<qint64> &memb
     room.memberIds = memberIds;
     room.connections.clear();
     for (qint64 userId : memberIds) {
-        const auto range = m_userSessionsByUserId.equal_range(userId);
-        for (auto it = range.first; it != range.second; ++it)
-            room.connections.push_back(it.value().connections);
+        forEachEntryOfUser(userId, [&room](const SessionOfUser &entry) {
+            room.connections.push_back(entry.connections);
+        });
     }
     return room.connections;
 }

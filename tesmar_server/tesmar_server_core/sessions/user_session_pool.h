@@ -43,20 +43,17 @@ public:
     // Calls visit(UserSession *) for each of those sessions, in the same order, making no list.
     template <typename Visit> void forEachUserSessionOfUser(qint64 userId, Visit &&visit) const
     {
-        const auto range = m_userSessionsByUserId.equal_range(userId);
-        for (auto it = range.first; it != range.second; ++it)
-            visit(it.value().session);
+        forEachEntryOfUser(userId, [&visit](const SessionOfUser &entry) { visit(entry.session); });
     }
     // Calls visit(TcpConnection *) with the newest connection of each of those sessions that has
     // one, in the same order; no session id is looked up.
     template <typename Visit>
     void forEachNewestTcpConnectionOfUser(qint64 userId, Visit &&visit) const
     {
-        const auto range = m_userSessionsByUserId.equal_range(userId);
-        for (auto it = range.first; it != range.second; ++it) {
-            if (TcpConnection *connection = it.value().connections->newest())
+        forEachEntryOfUser(userId, [&visit](const SessionOfUser &entry) {
+            if (TcpConnection *connection = entry.connections->newest())
                 visit(connection);
-        }
+        });
     }
     // The same for the members of a room, given as the room's member ids in ascending order.
     // The sessions found are kept for the room while its members are the same and no session
@@ -115,6 +112,13 @@ private:
         std::vector<const UserSessionConnections *> connections;
     };
 
+    // Calls visit(const SessionOfUser &) for each session of the user, the newest first.
+    template <typename Visit> void forEachEntryOfUser(qint64 userId, Visit &&visit) const
+    {
+        const auto range = m_userSessionsByUserId.equal_range(userId);
+        for (auto it = range.first; it != range.second; ++it)
+            visit(it.value());
+    }
     void registerUserSession(UserSession *userSession);
     const std::vector<const UserSessionConnections *> &
     roomSessionConnections(qint64 roomId, const QList<qint64> &memberIds) const;

@@ -81,10 +81,7 @@ void SqliteStatement::bindBlob(int index, const QByteArray &bytes, const SourceP
 
 bool SqliteStatement::hasRow(const SourcePosition &position)
 {
-    if (!stepToRow(position))
-        return false;
-    sqlite3_reset(m_statement);
-    return true;
+    return readFirstRow(position, [](const SqliteStatement &) {});
 }
 
 void SqliteStatement::execute(const SourcePosition &position)
