@@ -37,7 +37,9 @@ std::vector<Delivery> CommitGate::takeHeld()
 
 void CommitGate::release()
 {
-    SocketWorkerDeliveries::postAll(takeHeld());
+    m_isHolding = false;
+    // The held list keeps its room for the next pass.
+    SocketWorkerDeliveries::postAll(m_held);
 }
 
 void CommitGate::releaseAsLost()
@@ -55,7 +57,7 @@ void CommitGate::releaseAsLost()
         delivery.frames = std::make_shared<const OutgoingFrames>(std::move(failure));
         failures.push_back(std::move(delivery));
     }
-    SocketWorkerDeliveries::postAll(std::move(failures));
+    SocketWorkerDeliveries::postAll(failures);
 }
 
 void CommitGate::add(Delivery delivery)

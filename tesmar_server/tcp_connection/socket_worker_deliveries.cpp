@@ -57,24 +57,36 @@ void SocketWorkerDeliveries::post(Delivery delivery)
     QCoreApplication::postEvent(deliveries, new DeliveryEvent(std::move(one)));
 }
 
-void SocketWorkerDeliveries::postAll(std::vector<Delivery> deliveries)
+void SocketWorkerDeliveries::postAll(std::vector<Delivery> &deliveries)
 {
-    // There are as many groups as threads: a few.
-    std::vector<std::vector<Delivery>> byThread;
-    for (Delivery &delivery : deliveries) {
-        auto group = std::find_if(byThread.begin(), byThread.end(), [&](const auto &each) {
-            return each.front().deliveries == delivery.deliveries;
+    // There are as many groups as threads: a few. Each is counted first, so that it gets one
+    // block of the right size.
+    struct Group {
+        SocketWorkerDeliveries *target;
+        std::size_t count;
+        std::vector<Delivery> deliveries;
+    };
+    std::vector<Group> byThread;
+    std::vector<std::size_t> groupOf;
+    groupOf.reserve(deliveries.size());
+    for (const Delivery &delivery : deliveries) {
+        auto group = std::find_if(byThread.begin(), byThread.end(), [&](const Group &each) {
+            return each.target == delivery.deliveries;
         });
         if (group == byThread.end()) {
-            byThread.emplace_back();
+            byThread.push_back({delivery.deliveries, 0, {}});
             group = byThread.end() - 1;
         }
-        group->push_back(std::move(delivery));
+        ++group->count;
+        groupOf.push_back(std::size_t(group - byThread.begin()));
     }
-    for (std::vector<Delivery> &group : byThread) {
-        SocketWorkerDeliveries *target = group.front().deliveries;
-        QCoreApplication::postEvent(target, new DeliveryEvent(std::move(group)));
-    }
+    for (Group &group : byThread)
+        group.deliveries.reserve(group.count);
+    for (std::size_t i = 0; i < deliveries.size(); ++i)
+        byThread[groupOf[i]].deliveries.push_back(std::move(deliveries[i]));
+    deliveries.clear();
+    for (Group &group : byThread)
+        QCoreApplication::postEvent(group.target, new DeliveryEvent(std::move(group.deliveries)));
 }
 
 void SocketWorkerDeliveries::add(TcpSocketWorker *worker)

@@ -50,8 +50,8 @@ public:
     // From any thread; one posted event, whatever the number of workers.
     static void post(Delivery delivery);
     // The same for each, with one posted event per thread: each thread takes its deliveries in
-    // the order given.
-    static void postAll(std::vector<Delivery> deliveries);
+    // the order given. The vector is left empty, with its room.
+    static void postAll(std::vector<Delivery> &deliveries);
 
     // On the thread, before the worker starts: the worker takes deliveries until it is
     // destroyed, and its frames go out after the deliveries already queued.

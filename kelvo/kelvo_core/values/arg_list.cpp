@@ -159,8 +159,9 @@ qint64 entryEnd(const char *data, qint64 size, qint64 p)
 // Value of depth that leaves the content of nested lists unchecked.
 constexpr int kUncheckedNesting = -1;
 
-// Checks the entries of data[begin, end) and collects their offsets when offsets is given.
-// Nested lists at this depth are checked too, unless depth is kUncheckedNesting.
+// Checks the entries of data[begin, end) and collects the offsets of all but the first (which
+// starts at begin) when offsets is given. Nested lists at this depth are checked too, unless
+// depth is kUncheckedNesting.
 bool parseEntries(const char *data, qint64 begin, qint64 end, int depth,
                   std::vector<qint64> *offsets)
 {
@@ -174,7 +175,7 @@ bool parseEntries(const char *data, qint64 begin, qint64 end, int depth,
                 !parseEntries(data, p + kSizedHeader, next, depth + 1, nullptr))
                 return false;
         }
-        if (offsets)
+        if (offsets && p != begin)
             offsets->push_back(p);
         p = next;
     }
@@ -350,16 +351,25 @@ void appendEntriesText(QString &text, const char *data, qint64 size)
 
 } // namespace
 
-bool ArgList::fromByteArray(const QByteArray &bytes, ArgList *argList)
+bool ArgList::parseInto(const QByteArray &bytes, qint64 begin, qint64 end, int depth,
+                        ArgList *argList)
 {
-    std::vector<qint64> offsets;
-    if (!parseEntries(bytes.constData(), 0, bytes.size(), 0, &offsets))
+    // The offsets are gathered in a buffer the thread keeps, so that the list gets one block of
+    // the right size, or none for a single entry.
+    thread_local std::vector<qint64> offsets;
+    offsets.clear();
+    if (!parseEntries(bytes.constData(), begin, end, depth, &offsets))
         return false;
     argList->m_data = bytes;
-    argList->m_begin = 0;
-    argList->m_end = bytes.size();
-    argList->m_offsets = std::move(offsets);
+    argList->m_begin = begin;
+    argList->m_end = end;
+    argList->m_offsets.assign(offsets.cbegin(), offsets.cend());
     return true;
+}
+
+bool ArgList::fromByteArray(const QByteArray &bytes, ArgList *argList)
+{
+    return parseInto(bytes, 0, bytes.size(), 0, argList);
 }
 
 void ArgList::ownBytes()
@@ -371,18 +381,28 @@ void ArgList::ownBytes()
     m_begin = 0;
 }
 
+void ArgList::reserve(qint64 entryCount, qint64 byteCount)
+{
+    if (m_begin != 0 || m_end != m_data.size())
+        ownBytes();
+    m_data.reserve(m_end + byteCount);
+    m_offsets.reserve(m_offsets.size() + size_t(qMax<qint64>(entryCount, 0)));
+}
+
 char *ArgList::startEntry(Type type, qsizetype valueSize)
 {
-    if (m_begin != 0) [[unlikely]]
+    if (m_begin != 0 || m_end != m_data.size()) [[unlikely]]
         ownBytes();
     const qint64 start = m_end;
     const qint64 end = start + 1 + valueSize;
-    // The buffer grows by doubling and keeps its spare bytes, so that most appends
-    // write without a call into the byte array.
-    if (end > m_data.size())
-        m_data.resize(qMax<qint64>(64, qMax(end, 2 * m_data.size())));
+    // The buffer's room grows by doubling, so that most appends write without a new block; its
+    // size stays that of the entries, so that the byte form is the buffer itself.
+    if (end > m_data.capacity())
+        m_data.reserve(qMax<qint64>(64, qMax(end, 2 * m_data.capacity())));
+    m_data.resize(end);
     m_end = end;
-    m_offsets.push_back(start);
+    if (start != m_begin)
+        m_offsets.push_back(start);
     char *entry = m_data.data() + start;
     entry[0] = tagOf(type);
     return entry + 1;
@@ -491,7 +511,7 @@ const char *ArgList::valueOf(qint64 index, Type type) const
 {
     if (index < 0 || index >= count())
         return nullptr;
-    const char *entry = m_data.constData() + m_offsets[size_t(index)];
+    const char *entry = m_data.constData() + offsetOf(index);
     return *entry == tagOf(type) ? entry + 1 : nullptr;
 }
 
@@ -567,15 +587,7 @@ bool ArgList::readView(const char *p, int depth, ArgList *value) const
     if (!p)
         return false;
     const qint64 begin = p + 4 - m_data.constData();
-    const qint64 end = begin + readInt32(p);
-    std::vector<qint64> offsets;
-    if (!parseEntries(m_data.constData(), begin, end, depth, &offsets))
-        return false;
-    value->m_data = m_data;
-    value->m_begin = begin;
-    value->m_end = end;
-    value->m_offsets = std::move(offsets);
-    return true;
+    return parseInto(m_data, begin, begin + readInt32(p), depth, value);
 }
 
 bool ArgList::getString(qint64 index, QString *value) const
@@ -619,13 +631,16 @@ bool ArgList::removeAt(qint64 index)
 {
     if (index < 0 || index >= count())
         return false;
-    if (m_begin != 0)
+    if (m_begin != 0 || m_end != m_data.size())
         ownBytes();
-    const qint64 start = m_offsets[size_t(index)];
-    const qint64 end = index + 1 < count() ? m_offsets[size_t(index) + 1] : m_end;
+    const qint64 start = offsetOf(index);
+    const qint64 end = index + 1 < count() ? offsetOf(index + 1) : m_end;
     const qint64 length = end - start;
-    m_offsets.erase(m_offsets.begin() + index);
-    for (size_t i = size_t(index); i < m_offsets.size(); ++i)
+    // The entry after the first one removed becomes the first, whose offset is implied.
+    const size_t erased = index == 0 ? 0 : size_t(index) - 1;
+    if (!m_offsets.empty())
+        m_offsets.erase(m_offsets.begin() + qsizetype(erased));
+    for (size_t i = erased; i < m_offsets.size(); ++i)
         m_offsets[i] -= length;
     m_data.remove(start, length);
     m_end -= length;

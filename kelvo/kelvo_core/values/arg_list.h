@@ -84,11 +84,15 @@ public:
 
     ArgList() = default;
 
-    qint64 count() const { return qint64(m_offsets.size()); }
+    qint64 count() const { return m_end > m_begin ? qint64(m_offsets.size()) + 1 : 0; }
+    // The length of the byte form.
+    qint64 byteCount() const { return m_end - m_begin; }
     // The byte form: the entries as stored, nothing re-encoded.
     QByteArray toByteArray() const;
     // Replaces *argList when the bytes are a valid list; false leaves it untouched.
     static bool fromByteArray(const QByteArray &bytes, ArgList *argList);
+    // Makes room for entryCount more entries of byteCount bytes in all, tags included.
+    void reserve(qint64 entryCount, qint64 byteCount);
 
     void appendBool(bool value);
     KELVO_ARG_LIST_NUMBERS(KELVO_ARG_LIST_DECLARE_APPEND_NUMBER)
@@ -129,6 +133,14 @@ public:
     static Type typeFromTag(char tag);
 
 private:
+    // Makes *argList the list of the entries in bytes[begin, end) when they are valid; nested
+    // lists below depth are checked.
+    static bool parseInto(const QByteArray &bytes, qint64 begin, qint64 end, int depth,
+                          ArgList *argList);
+    qint64 offsetOf(qint64 index) const
+    {
+        return index == 0 ? m_begin : m_offsets[size_t(index) - 1];
+    }
     // Start of the value bytes of entry index when it exists and has the type, else null.
     const char *valueOf(qint64 index, Type type) const;
     // Makes *value a view of the list whose byte count and bytes start at p (null: false);
@@ -144,11 +156,11 @@ private:
     // Moves the entries of a nested view (m_begin > 0) to the start of a buffer of their own.
     void ownBytes();
 
-    // The entries in m_data[m_begin, m_end); appends leave spare bytes after them, and a
-    // nested list read by getArgList keeps its parent's bytes around its own.
+    // The entries in m_data[m_begin, m_end); a nested list read by getArgList keeps its
+    // parent's bytes around its own, a list of its own ends where its buffer ends.
     QByteArray m_data;
     qint64 m_begin = 0;
     qint64 m_end = 0;
-    // Where each entry starts in m_data.
+    // Where each entry after the first starts in m_data; the first starts at m_begin.
     std::vector<qint64> m_offsets;
 };

@@ -48,7 +48,12 @@ bool ArgMap::fromByteArray(const QByteArray &bytes, ArgMap *argMap)
 
 QByteArray ArgMap::toByteArray() const
 {
+    // A pair is an Int16 entry (tag and 2 bytes) and a ByteArray entry (tag, length, bytes).
+    qint64 byteCount = 0;
+    for (const Entry &entry : m_values)
+        byteCount += 3 + 5 + entry.value.byteCount();
     ArgList pairs;
+    pairs.reserve(2 * m_values.size(), byteCount);
     for (const Entry &entry : m_values) {
         pairs.appendInt16(entry.key);
         pairs.appendByteArrayOf(entry.value);

@@ -4,6 +4,7 @@
 #include <QList>
 
 #include <algorithm>
+#include <utility>
 
 // A sorted, duplicate-free set kept in one implicitly shared list.
 template <typename T> class FlatSet
@@ -17,6 +18,11 @@ public:
     {
         sortAndRemoveDuplicates();
     }
+    FlatSet(QList<T> &&values)
+        : m_values(std::move(values))
+    {
+        sortAndRemoveDuplicates();
+    }
 
     FlatSet(std::initializer_list<T> values)
         : FlatSet(QList<T>(values))
@@ -25,7 +31,11 @@ public:
 
     void sortAndRemoveDuplicates()
     {
-        if (m_values.size() < 2) {
+        // A list in strictly ascending order, as most are, stays as it is, unshared.
+        if (m_values.size() < 2 ||
+            std::adjacent_find(m_values.cbegin(), m_values.cend(), [](const T &a, const T &b) {
+                return !(a < b);
+            }) == m_values.cend()) {
             return;
         }
         std::sort(m_values.begin(), m_values.end());

@@ -24,6 +24,7 @@ QList<qint64> TextMessageReadTimestamps::userIds() const
 QByteArray TextMessageReadTimestamps::toByteArray() const
 {
     QByteArray bytes;
+    bytes.reserve(m_readUtcMillisByUserId.size() * kPairSize);
     for (auto it = m_readUtcMillisByUserId.cbegin(); it != m_readUtcMillisByUserId.cend(); ++it) {
         appendRawInt64(bytes, it.key());
         appendRawInt64(bytes, it.value());

@@ -9,7 +9,7 @@ FlatSet<qint64> UserToRoomRelationSet::userIds() const
     for (const UserToRoomRelation &relation : relations()) {
         ids.append(relation.userId());
     }
-    return FlatSet<qint64>(ids);
+    return FlatSet<qint64>(std::move(ids));
 }
 
 FlatSet<qint64> UserToRoomRelationSet::roomIds() const
@@ -19,7 +19,7 @@ FlatSet<qint64> UserToRoomRelationSet::roomIds() const
     for (const UserToRoomRelation &relation : relations()) {
         ids.append(relation.roomId());
     }
-    return FlatSet<qint64>(ids);
+    return FlatSet<qint64>(std::move(ids));
 }
 
 QMap<qint64, FlatSet<qint64>> UserToRoomRelationSet::roomIdToUserIdsMap() const

@@ -1,5 +1,6 @@
 #include "handlers/request_handler.h"
 
+#include "dispatch/impl/network_message_processor_impl.h"
 #include "server/tesmar_server.h"
 #include "sessions/user_session_pool.h"
 #include "tcp_connection_pool.h"
@@ -12,7 +13,11 @@ RequestHandler::RequestHandler()
 {
 }
 
-RequestHandler::~RequestHandler() = default;
+RequestHandler::~RequestHandler()
+{
+    if (m_processor != nullptr)
+        m_processor->untrack(this);
+}
 
 void RequestHandler::init(qint64 userId, TesmarServer *context, const QByteArray &connectionId,
                           const QByteArray &userSessionId)

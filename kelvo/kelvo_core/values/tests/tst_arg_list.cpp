@@ -549,6 +549,29 @@ private slots:
         QVERIFY(list.removeLast());
         QVERIFY(!list.removeLast());
         QCOMPARE(list.toByteArray(), QByteArray());
+
+        // After the first entry goes, the second is read at index 0, in a view as in a list of
+        // its own, and appends follow the rest.
+        for (const bool isView : {false, true}) {
+            ArgList outer;
+            outer.appendArgList(sampleList());
+            ArgList first = sampleList();
+            if (isView)
+                QVERIFY(outer.getArgList(0, &first));
+            QVERIFY(first.removeAt(0));
+            QCOMPARE(first.count(), 2);
+            QString text;
+            QVERIFY(first.getString(0, &text));
+            QCOMPARE(text, QStringLiteral("ab"));
+            first.appendInt8(4);
+            QVERIFY(first.getBool(1, &flag));
+            QVERIFY(first.getInt8(2, &small));
+            QCOMPARE(small, 4);
+            QVERIFY(first.removeAt(0));
+            QVERIFY(first.removeAt(0));
+            QVERIFY(first.getInt8(0, &small));
+            QCOMPARE(first.toByteArray(), hexBytes("02 04"));
+        }
     }
 
     void typeNames()

@@ -14,6 +14,11 @@ private slots:
         QTest::addColumn<QList<qint64>>("input");
         QTest::addColumn<QList<qint64>>("expected");
         QTest::addRow("repeats") << QList<qint64>{5, 3, 5, 1, 3} << QList<qint64>{1, 3, 5};
+        QTest::addRow("ascending") << QList<qint64>{1, 2, 3} << QList<qint64>{1, 2, 3};
+        QTest::addRow("ascending, last repeated")
+            << QList<qint64>{1, 2, 3, 3} << QList<qint64>{1, 2, 3};
+        QTest::addRow("descending") << QList<qint64>{3, 2, 1} << QList<qint64>{1, 2, 3};
+        QTest::addRow("one") << QList<qint64>{4} << QList<qint64>{4};
         QTest::addRow("empty") << QList<qint64>{} << QList<qint64>{};
         QTest::addRow("signed") << QList<qint64>{2, -1, 0} << QList<qint64>{-1, 0, 2};
         QTest::addRow("extremes") << QList<qint64>{std::numeric_limits<qint64>::max(),
@@ -27,6 +32,8 @@ private slots:
         QFETCH(QList<qint64>, input);
         QFETCH(QList<qint64>, expected);
         QCOMPARE(IdSet(input).values(), expected);
+        QList<qint64> moved = input;
+        QCOMPARE(IdSet(std::move(moved)).values(), expected);
     }
 
     void insert_data()

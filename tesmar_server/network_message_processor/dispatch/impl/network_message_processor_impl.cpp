@@ -44,6 +44,7 @@ NetworkMessageProcessorImpl::~NetworkMessageProcessorImpl()
     const QSet<RequestHandler *> handlers = std::exchange(m_handlers, {});
     for (RequestHandler *handler : handlers) {
         disconnect(handler, nullptr, this, nullptr);
+        handler->setProcessor(nullptr);
         delete handler;
     }
 }
@@ -52,7 +53,6 @@ void NetworkMessageProcessorImpl::track(RequestHandler *handler)
 {
     m_handlers.insert(handler);
     handler->setProcessor(this);
-    connect(handler, &QObject::destroyed, this, [this, handler] { m_handlers.remove(handler); });
 }
 
 void NetworkMessageProcessorImpl::dispatch(const NetworkMessage &message, TcpConnection *connection)

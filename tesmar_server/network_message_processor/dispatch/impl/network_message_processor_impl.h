@@ -54,6 +54,8 @@ public:
     // Keeps the handler until it deletes itself, so that none outlives the processor, and hands
     // it the processor.
     void track(RequestHandler *handler);
+    // Called by a tracked handler as it is destroyed.
+    void untrack(RequestHandler *handler) { m_handlers.remove(handler); }
 
 private:
     void dispatchMessage(const client_server_protocol::NetworkMessage &message,
