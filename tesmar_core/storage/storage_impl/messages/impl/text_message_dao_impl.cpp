@@ -24,17 +24,33 @@ QByteArray textBytes(const QString &text)
     return bytes;
 }
 
-// A row of "SELECT * FROM TEXT_MESSAGE", read through Qt's driver or on the connection itself;
+// A column's value as a number and as bytes, through Qt's driver or on the connection itself;
 // both give the values alike.
+template <typename Row> qint64 int64At(const Row &row, int index)
+{
+    return row.value(index).toLongLong();
+}
+qint64 int64At(const SqliteStatement &row, int index)
+{
+    return row.int64Value(index);
+}
+template <typename Row> QByteArray bytesAt(const Row &row, int index)
+{
+    return row.value(index).toByteArray();
+}
+QByteArray bytesAt(const SqliteStatement &row, int index)
+{
+    return row.bytesValue(index);
+}
+
+// A row of "SELECT * FROM TEXT_MESSAGE".
 template <typename Row> TextMessage textMessageOfRow(const Row &row)
 {
-    return TextMessage(row.value(0).toLongLong(), row.value(1).toLongLong(),
-                       row.value(2).toLongLong(), row.value(3).toLongLong(),
-                       TextMessageType::fromInt(row.value(4).toInt()),
-                       TextMarkupType::fromInt(row.value(5).toInt()),
-                       QString::fromUtf8(row.value(6).toByteArray()),
-                       TextMessageProperties::fromByteArray(row.value(7).toByteArray()),
-                       row.value(8).toLongLong(), row.value(9).toLongLong());
+    return TextMessage(
+        int64At(row, 0), int64At(row, 1), int64At(row, 2), int64At(row, 3),
+        TextMessageType::fromInt(row.value(4).toInt()),
+        TextMarkupType::fromInt(row.value(5).toInt()), QString::fromUtf8(bytesAt(row, 6)),
+        TextMessageProperties::fromByteArray(bytesAt(row, 7)), int64At(row, 8), int64At(row, 9));
 }
 
 // The rows of a descending page, in ascending order.

@@ -132,8 +132,7 @@ private slots:
     {
         QTest::addColumn<QString>("values");
 
-        QTest::newRow("text as TEXT, no properties")
-            << QStringLiteral("'Caf\u00e9', NULL, 5, 6");
+        QTest::newRow("text as TEXT, no properties") << QStringLiteral("'Caf\u00e9', NULL, 5, 6");
         QTest::newRow("empty text and properties") << QStringLiteral("'', X'', 5, 6");
         QTest::newRow("NULL text, numbers as text") << QStringLiteral("NULL, NULL, '5', '6'");
         QTest::newRow("number as text column") << QStringLiteral("42, NULL, 5, 6");
@@ -142,6 +141,8 @@ private slots:
         QTest::newRow("invalid UTF-8 as TEXT")
             << QStringLiteral("CAST(X'80' AS TEXT), CAST(X'80' AS TEXT), 5, 6");
         QTest::newRow("real as properties") << QStringLiteral("'a', 1.5, 5, 6");
+        QTest::newRow("bytes in integer columns") << QStringLiteral("'a', NULL, X'35', X'00'");
+        QTest::newRow("integer as properties") << QStringLiteral("'a', 7, 5, 6");
     }
 
     void foreignRowsReadAlikeByIdAndInLists()

@@ -96,11 +96,8 @@ QVariant SqliteStatement::value(int index) const
         return QVariant(qint64(sqlite3_column_int64(m_statement, index)));
     case SQLITE_FLOAT:
         return QVariant(sqlite3_column_double(m_statement, index));
-    case SQLITE_BLOB: {
-        // The pointer first: asking for the size may convert the value.
-        const auto *data = static_cast<const char *>(sqlite3_column_blob(m_statement, index));
-        return QVariant(QByteArray(data, sqlite3_column_bytes(m_statement, index)));
-    }
+    case SQLITE_BLOB:
+        return QVariant(blobBytes(index));
     case SQLITE_NULL:
         return QVariant(QMetaType::fromType<QString>());
     default: {
@@ -109,6 +106,27 @@ QVariant SqliteStatement::value(int index) const
             QString(text, sqlite3_column_bytes16(m_statement, index) / qsizetype(sizeof(QChar))));
     }
     }
+}
+
+qint64 SqliteStatement::int64Value(int index) const
+{
+    if (sqlite3_column_type(m_statement, index) == SQLITE_INTEGER)
+        return sqlite3_column_int64(m_statement, index);
+    return value(index).toLongLong();
+}
+
+QByteArray SqliteStatement::bytesValue(int index) const
+{
+    if (sqlite3_column_type(m_statement, index) == SQLITE_BLOB)
+        return blobBytes(index);
+    return value(index).toByteArray();
+}
+
+QByteArray SqliteStatement::blobBytes(int index) const
+{
+    // The pointer first: asking for the size may convert the value.
+    const auto *data = static_cast<const char *>(sqlite3_column_blob(m_statement, index));
+    return QByteArray(data, sqlite3_column_bytes(m_statement, index));
 }
 
 SqliteStatement::ResetOnExit::~ResetOnExit()

@@ -48,6 +48,10 @@ public:
     // Columns count from 0. The value as Qt's driver gives it, by the type of what is stored:
     // a 64-bit integer, a double, bytes, a text, or a null text.
     QVariant value(int index) const;
+    // value(index).toLongLong() and value(index).toByteArray(), without a variant for a value
+    // stored as an integer or as bytes.
+    qint64 int64Value(int index) const;
+    QByteArray bytesValue(int index) const;
 
 private:
     struct ResetOnExit {
@@ -55,6 +59,8 @@ private:
         ~ResetOnExit();
     };
 
+    // The bytes of a column that holds a blob.
+    QByteArray blobBytes(int index) const;
     // Leaves the statement on its row when there is one.
     bool stepToRow(const SourcePosition &position);
     void raiseOnBindError(int code, const SourcePosition &position);
