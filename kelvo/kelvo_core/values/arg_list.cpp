@@ -360,10 +360,11 @@ bool ArgList::parseInto(const QByteArray &bytes, qint64 begin, qint64 end, int d
     offsets.clear();
     if (!parseEntries(bytes.constData(), begin, end, depth, &offsets))
         return false;
+    // The one step that can throw comes first, so that a failure leaves the list as it was.
+    argList->m_offsets.assign(offsets.cbegin(), offsets.cend());
     argList->m_data = bytes;
     argList->m_begin = begin;
     argList->m_end = end;
-    argList->m_offsets.assign(offsets.cbegin(), offsets.cend());
     return true;
 }
 
@@ -385,7 +386,9 @@ void ArgList::reserve(qint64 entryCount, qint64 byteCount)
 {
     if (m_begin != 0 || m_end != m_data.size())
         ownBytes();
-    m_data.reserve(m_end + byteCount);
+    // Reserving nothing would make a null buffer an empty one.
+    if (m_end + byteCount > m_data.capacity())
+        m_data.reserve(m_end + byteCount);
     m_offsets.reserve(m_offsets.size() + size_t(qMax<qint64>(entryCount, 0)));
 }
 

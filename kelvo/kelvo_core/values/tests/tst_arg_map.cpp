@@ -57,6 +57,8 @@ private slots:
         QCOMPARE(map.toByteArray(), QByteArray());
         QCOMPARE(map.getInt32(5, -1), -1);
         QCOMPARE(ArgMap().toByteArray(), QByteArray());
+        // A null blob is stored as NULL, not as an empty blob.
+        QVERIFY(ArgMap().toByteArray().isNull());
     }
 
     void valuesRoundTrip()
