@@ -78,4 +78,8 @@ private:
     tcp_connection_impl::SocketWorkerDeliveries *m_workerDeliveries;
     quint64 m_workerSerial;
     QHostAddress m_peerAddress;
+    // The last walk of a connection list that met the connection.
+    quint64 m_listWalk = 0;
+
+    friend class TcpConnectionList;
 };

@@ -6,7 +6,6 @@
 #include "tcp_connection.h"
 
 #include <QDebug>
-#include <QSet>
 
 #include <algorithm>
 #include <cstddef>
@@ -52,46 +51,6 @@ private:
     std::vector<T> m_items;
 };
 
-// Sorting the pointers is cheaper than a set of them for the lists the finders make, which
-// hold neither.
-bool hasNullOrRepeat(const QList<TcpConnection *> &connections)
-{
-    if (connections.size() < 2)
-        return connections.size() == 1 && connections.constFirst() == nullptr;
-    Scratch<const TcpConnection *> sorted;
-    sorted->assign(connections.cbegin(), connections.cend());
-    std::sort(sorted->begin(), sorted->end());
-    return sorted->front() == nullptr ||
-           std::adjacent_find(sorted->cbegin(), sorted->cend()) != sorted->cend();
-}
-
-// Calls visit(TcpConnection *) for each connection whose client protocol version lies in
-// [min, max], each once, in order; null entries and duplicates are logged and left out.
-template <typename Visit>
-void forEachInVersionRange(const QList<TcpConnection *> &connections, qint16 min, qint16 max,
-                           Visit &&visit)
-{
-    const bool isChecked = hasNullOrRepeat(connections);
-    QSet<const TcpConnection *> seen;
-    for (TcpConnection *connection : connections) {
-        if (isChecked) {
-            if (connection == nullptr) {
-                logNullEntry();
-                continue;
-            }
-            if (seen.contains(connection)) {
-                qCritical() << "Duplicate connection encountered. Ignored.";
-                continue;
-            }
-            seen.insert(connection);
-        }
-        const int version = connection->clientProtocolVersion();
-        if (version < min || version > max)
-            continue;
-        visit(connection);
-    }
-}
-
 } // namespace
 
 TcpConnectionList::TcpConnectionList(const QList<TcpConnection *> &connections)
@@ -99,11 +58,35 @@ TcpConnectionList::TcpConnectionList(const QList<TcpConnection *> &connections)
 {
 }
 
+template <typename Visit>
+void TcpConnectionList::forEachInVersionRange(qint16 min, qint16 max, Visit &&visit) const
+{
+    // Each walk marks the connections it meets with a number of its own, so a repeat is seen
+    // without a set of them.
+    thread_local quint64 walks = 0;
+    const quint64 walk = ++walks;
+    for (TcpConnection *connection : *this) {
+        if (connection == nullptr) {
+            logNullEntry();
+            continue;
+        }
+        if (connection->m_listWalk == walk) {
+            qCritical() << "Duplicate connection encountered. Ignored.";
+            continue;
+        }
+        connection->m_listWalk = walk;
+        const int version = connection->clientProtocolVersion();
+        if (version < min || version > max)
+            continue;
+        visit(connection);
+    }
+}
+
 TcpConnectionList TcpConnectionList::allByClientProtocolVersionRange(qint16 min, qint16 max) const
 {
     TcpConnectionList result;
     result.reserve(size());
-    forEachInVersionRange(*this, min, max,
+    forEachInVersionRange(min, max,
                           [&result](TcpConnection *connection) { result.append(connection); });
     return result;
 }
@@ -136,7 +119,7 @@ void TcpConnectionList::sendToClients(NetworkMessagePointer message) const
     // Each connection's group and serial.
     Scratch<std::pair<std::size_t, quint64>> serials;
     serials->reserve(std::size_t(size()));
-    forEachInVersionRange(*this, 0, 32767, [&](const TcpConnection *connection) {
+    forEachInVersionRange(0, 32767, [&](const TcpConnection *connection) {
         const auto found = std::find_if(groups->begin(), groups->end(), [&](const Group &group) {
             return group.deliveries == connection->workerDeliveries() &&
                    group.commitGate == connection->commitGate();

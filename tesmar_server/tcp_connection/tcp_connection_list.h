@@ -30,4 +30,11 @@ public:
         sendToClients(
             client_server_protocol::makeNetworkMessagePointer(std::forward<Message>(message)));
     }
+
+private:
+    // Calls visit(TcpConnection *) for each connection whose client protocol version lies in
+    // [min, max], each once, in order; null entries and duplicates are logged and left out.
+    // Visit must not walk connection lists itself.
+    template <typename Visit>
+    void forEachInVersionRange(qint16 min, qint16 max, Visit &&visit) const;
 };

@@ -31,11 +31,12 @@ public:
     // The record must be new.
     virtual void createTextMessage(const TextMessage &textMessage) = 0;
     // Created and modified now and read by its author only; returns the id allocated for it,
-    // also when the message was refused.
+    // also when the message was refused. Stored, when given, tells whether it was stored.
     virtual qint64 createTextMessage(qint64 userId, qint64 roomId, qint64 parentTextMessageId,
                                      const TextMessageType &textMessageType,
                                      const TextMarkupType &textMarkupType, const QString &text,
-                                     const TextMessageProperties &properties) = 0;
+                                     const TextMessageProperties &properties,
+                                     bool *stored = nullptr) = 0;
     // Stored as passed and announced even when unchanged. Another author, room or parent
     // deletes the message with its discussion and attachments and creates it again under its
     // id; that is refused, changing nothing, when the new author or room does not exist.

@@ -29,19 +29,24 @@ qint64 TextMessageEngineImpl::nextTextMessageId()
 
 void TextMessageEngineImpl::createTextMessage(const TextMessage &textMessage)
 {
-    if (!doCreateTextMessage(textMessage)) {
-        ENGINE_LOG_DEBUG() << "doCreateTextMessage failed";
-        return;
-    }
-    emit engineEvent(TextMessagesCreatedEngineEvent(TextMessageSet(textMessage), true));
+    createAndAnnounce(textMessage);
 }
 
-qint64 TextMessageEngineImpl::createTextMessage(qint64 userId, qint64 roomId,
-                                                qint64 parentTextMessageId,
-                                                const TextMessageType &textMessageType,
-                                                const TextMarkupType &textMarkupType,
-                                                const QString &text,
-                                                const TextMessageProperties &properties)
+bool TextMessageEngineImpl::createAndAnnounce(const TextMessage &textMessage)
+{
+    if (!doCreateTextMessage(textMessage)) {
+        ENGINE_LOG_DEBUG() << "doCreateTextMessage failed";
+        return false;
+    }
+    emit engineEvent(TextMessagesCreatedEngineEvent(TextMessageSet(textMessage), true));
+    return true;
+}
+
+qint64
+TextMessageEngineImpl::createTextMessage(qint64 userId, qint64 roomId, qint64 parentTextMessageId,
+                                         const TextMessageType &textMessageType,
+                                         const TextMarkupType &textMarkupType, const QString &text,
+                                         const TextMessageProperties &properties, bool *stored)
 {
     const qint64 now = QDateTime::currentMSecsSinceEpoch();
     TextMessageProperties readByAuthor = properties;
@@ -49,8 +54,11 @@ qint64 TextMessageEngineImpl::createTextMessage(qint64 userId, qint64 roomId,
     readTimestamps.setReadTimestamp(userId, now);
     readByAuthor.setTextMessageReadTimestamps(readTimestamps);
     const qint64 textMessageId = nextTextMessageId();
-    createTextMessage(TextMessage(textMessageId, userId, roomId, parentTextMessageId,
-                                  textMessageType, textMarkupType, text, readByAuthor, now, now));
+    const bool isStored = createAndAnnounce(
+        TextMessage(textMessageId, userId, roomId, parentTextMessageId, textMessageType,
+                    textMarkupType, text, readByAuthor, now, now));
+    if (stored != nullptr)
+        *stored = isStored;
     return textMessageId;
 }
 

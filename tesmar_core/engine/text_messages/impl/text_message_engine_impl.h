@@ -19,7 +19,8 @@ public:
     qint64 createTextMessage(qint64 userId, qint64 roomId, qint64 parentTextMessageId,
                              const TextMessageType &textMessageType,
                              const TextMarkupType &textMarkupType, const QString &text,
-                             const TextMessageProperties &properties) override;
+                             const TextMessageProperties &properties,
+                             bool *stored = nullptr) override;
     void updateTextMessage(const TextMessage &textMessage) override;
     void insertOrUpdateTextMessages(const TextMessageSet &textMessages) override;
     void deleteTextMessage(qint64 textMessageId) override;
@@ -69,6 +70,8 @@ signals:
 private:
     // Stores a new message whose author and room exist; false after the failure's log line.
     bool doCreateTextMessage(const TextMessage &textMessage);
+    // Stores the new message and announces it; false when it was refused.
+    bool createAndAnnounce(const TextMessage &textMessage);
     // Stores the record over the message of its id (re-keying it when its author, room or
     // parent changed) and hands out the message as it was; false after the failure's log line.
     bool doUpdateTextMessage(const TextMessage &textMessage, TextMessage *oldTextMessage);

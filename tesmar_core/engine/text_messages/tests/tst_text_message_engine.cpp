@@ -119,10 +119,13 @@ private slots:
         const qint64 before = QDateTime::currentMSecsSinceEpoch();
 
         // The parent is not looked at.
-        const qint64 id = m_textMessages->createTextMessage(
-            1, 10, 999, TextMessageType::Issue, TextMarkupType::TextMarkdown, "hello", properties);
+        bool isStored = false;
+        const qint64 id = m_textMessages->createTextMessage(1, 10, 999, TextMessageType::Issue,
+                                                            TextMarkupType::TextMarkdown, "hello",
+                                                            properties, &isStored);
 
         const qint64 after = QDateTime::currentMSecsSinceEpoch();
+        QVERIFY(isStored);
         QCOMPARE(id, firstId + 1);
         const TextMessage stored = m_textMessages->textMessageById(id);
         QVERIFY(!stored.isNull());
@@ -179,9 +182,11 @@ private slots:
         if (textMessageId == 101)
             return;
         capture.clear();
+        bool isStored = true;
         const qint64 id = m_textMessages->createTextMessage(
             userId, roomId, 0, TextMessageType::Regular, TextMarkupType::TextPlain, "lost",
-            TextMessageProperties());
+            TextMessageProperties(), &isStored);
+        QVERIFY(!isStored);
         QCOMPARE(capture.texts(QtCriticalMsg), QStringList{line});
         QVERIFY(m_textMessages->textMessageById(id).isNull());
         QVERIFY(m_events.isEmpty());

@@ -32,12 +32,12 @@ std::unique_ptr<Response> CreateTextMessageRequestHandler::handle()
                 ResponseError(textMessageNotFoundErrorText(parentTextMessageId)));
         }
     }
+    bool stored = false;
     const qint64 textMessageId = textMessages->createTextMessage(
         userId(), roomId, parentTextMessageId, m_request.textMessageType(),
         m_request.textMarkupType(), m_request.text(),
-        TextMessageProperties::fromByteArray(m_request.properties()));
-    const TextMessage created = textMessages->textMessageById(textMessageId);
-    if (created.isNull() || created.userId() != userId() || created.roomId() != roomId) {
+        TextMessageProperties::fromByteArray(m_request.properties()), &stored);
+    if (!stored) {
         return std::make_unique<CreateTextMessageResponse>(
             m_request.requestId(), ResponseError(QStringLiteral("TextMessage was not created.")));
     }
