@@ -8,6 +8,7 @@
 #include <QDebug>
 
 #include <algorithm>
+#include <atomic>
 #include <cstddef>
 #include <memory>
 #include <utility>
@@ -62,9 +63,9 @@ template <typename Visit>
 void TcpConnectionList::forEachInVersionRange(qint16 min, qint16 max, Visit &&visit) const
 {
     // Each walk marks the connections it meets with a number of its own, so a repeat is seen
-    // without a set of them.
-    thread_local quint64 walks = 0;
-    const quint64 walk = ++walks;
+    // without a set of them. Connections belong to the main thread, like their lists.
+    static std::atomic<quint64> walks{0};
+    const quint64 walk = walks.fetch_add(1, std::memory_order_relaxed) + 1;
     for (TcpConnection *connection : *this) {
         if (connection == nullptr) {
             logNullEntry();

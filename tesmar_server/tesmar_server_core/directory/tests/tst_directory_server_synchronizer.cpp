@@ -253,10 +253,13 @@ private slots:
             directory_test::valuesInDirectoryOrder(m_directory, baseDn, QStringLiteral("sn"));
         QCOMPARE(lastNames.size(), 2);
         setOptions(draftFor(baseDn));
-        createSynchronizer();
         LogCapture log;
 
-        QVERIFY(runOnce());
+        // The synchronizer's own first run: a run asked for beside it could end first, and the
+        // first run would then log the duplicate again.
+        createSynchronizer();
+        QVERIFY(waitUntil([this] { return !users()->allUsers().isEmpty(); }));
+        QVERIFY(waitForRunEnd());
 
         QCOMPARE(users()->allUsers().size(), 1);
         const User dave = users()->userByName(QStringLiteral("dave"));
