@@ -1,5 +1,7 @@
 #include "values/arg_map.h"
 
+#include "values/arg_map_writer.h"
+
 #include <algorithm>
 
 namespace {
@@ -48,17 +50,13 @@ bool ArgMap::fromByteArray(const QByteArray &bytes, ArgMap *argMap)
 
 QByteArray ArgMap::toByteArray() const
 {
-    // A pair is an Int16 entry (tag and 2 bytes) and a ByteArray entry (tag, length, bytes).
-    qint64 byteCount = 0;
+    qint64 valueByteCount = 0;
     for (const Entry &entry : m_values)
-        byteCount += 3 + 5 + entry.value.byteCount();
-    ArgList pairs;
-    pairs.reserve(2 * m_values.size(), byteCount);
-    for (const Entry &entry : m_values) {
-        pairs.appendInt16(entry.key);
-        pairs.appendByteArrayOf(entry.value);
-    }
-    return pairs.toByteArray();
+        valueByteCount += entry.value.byteCount();
+    ArgMapWriter writer(m_values.size(), valueByteCount);
+    for (const Entry &entry : m_values)
+        writer.setEntry(entry.key, entry.value);
+    return writer.toByteArray();
 }
 
 QList<ArgMap::Entry>::const_iterator ArgMap::find(qint16 key) const

@@ -3,6 +3,7 @@
 #include "records/flat_set.h"
 #include "util/to_string_builder.h"
 #include "values/arg_map.h"
+#include "values/arg_map_writer.h"
 
 namespace {
 
@@ -25,16 +26,21 @@ constexpr qint8 kMissingEnumValue = -1;
 
 QByteArray TextMessageProperties::toByteArray() const
 {
-    ArgMap map;
+    const QByteArray readTimestamps = m_textMessageReadTimestamps.toByteArray();
+    const QByteArray dateTimeDuration = m_dateTimeDuration.toByteArray();
+    const QByteArray userReactions = m_userReactions.toByteArray();
+    // Each value is its tag and bytes; lists and byte arrays add a 4-byte length.
+    ArgMapWriter map(9, 3 * 2 + 2 * 9 + 5 + 8 * m_issueAssignees.size() + 3 * 5 +
+                            readTimestamps.size() + dateTimeDuration.size() + userReactions.size());
     map.setInt8(PriorityKey, qint8(m_priority.toInt()));
     map.setInt64(LastEditedUtcMillisKey, m_lastEditedUtcMillis);
-    map.setByteArray(TextMessageReadTimestampsKey, m_textMessageReadTimestamps.toByteArray());
+    map.setByteArray(TextMessageReadTimestampsKey, readTimestamps);
     map.setInt8(IssueTypeKey, qint8(m_issueType.toInt()));
     map.setInt8(IssueStatusKey, qint8(m_issueStatus.toInt()));
     map.setInt64List(IssueAssigneesKey, m_issueAssignees);
-    map.setByteArray(DateTimeDurationKey, m_dateTimeDuration.toByteArray());
+    map.setByteArray(DateTimeDurationKey, dateTimeDuration);
     map.setInt64(RepliedToTextMessageIdKey, m_repliedToTextMessageId);
-    map.setByteArray(UserReactionsKey, m_userReactions.toByteArray());
+    map.setByteArray(UserReactionsKey, userReactions);
     return map.toByteArray();
 }
 
