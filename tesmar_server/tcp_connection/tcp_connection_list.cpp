@@ -20,6 +20,14 @@ using tcp_connection_impl::SocketWorkerDeliveries;
 
 namespace {
 
+// One sequence for the walks of every kind, so that no walk takes another's mark for its own.
+// Connections belong to the main thread, like their lists.
+quint64 nextListWalk()
+{
+    static std::atomic<quint64> walks{0};
+    return walks.fetch_add(1, std::memory_order_relaxed) + 1;
+}
+
 void logNullEntry()
 {
     qCritical() << "The nullptr encountered while a Connection* expected.";
@@ -63,9 +71,8 @@ template <typename Visit>
 void TcpConnectionList::forEachInVersionRange(qint16 min, qint16 max, Visit &&visit) const
 {
     // Each walk marks the connections it meets with a number of its own, so a repeat is seen
-    // without a set of them. Connections belong to the main thread, like their lists.
-    static std::atomic<quint64> walks{0};
-    const quint64 walk = walks.fetch_add(1, std::memory_order_relaxed) + 1;
+    // without a set of them.
+    const quint64 walk = nextListWalk();
     for (TcpConnection *connection : *this) {
         if (connection == nullptr) {
             logNullEntry();

@@ -24,7 +24,11 @@ public:
     // The value as a list of one entry.
     void setEntry(qint16 key, const ArgList &value);
 
-    QByteArray toByteArray() const { return m_pairs.toByteArray(); }
+    // Null when nothing was written, as for an empty map.
+    QByteArray toByteArray() const
+    {
+        return m_pairs.byteCount() == 0 ? QByteArray() : m_pairs.toByteArray();
+    }
 
 private:
     template <typename Arg>

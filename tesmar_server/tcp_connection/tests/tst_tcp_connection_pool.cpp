@@ -376,6 +376,25 @@ private slots:
         QCOMPARE(capture.texts(QtCriticalMsg), expectedCriticals);
     }
 
+    // Walks of both kinds, mixed in any proportion, each meet the connection once: one walk
+    // never takes another's mark for its own.
+    void walksOfBothKindsInAnyMix()
+    {
+        OfflineConnections connections(1);
+        const TcpConnectionList list = connections.list({0});
+        LogCapture capture;
+        for (const auto &[filters, broadcasts] : {std::pair{1, 1}, {2, 1}, {1, 2}}) {
+            for (int round = 0; round < 100; ++round) {
+                for (int i = 0; i < filters; ++i)
+                    QCOMPARE(list.allByClientProtocolVersionRange(-1, -1), list);
+                // The connection has not shaken hands, so nothing is sent.
+                for (int i = 0; i < broadcasts; ++i)
+                    list.sendToClients(ServerErrorEvent("unsent"));
+            }
+        }
+        QCOMPARE(capture.texts(QtCriticalMsg), QStringList());
+    }
+
     void removeAllByUserSessionId()
     {
         OfflineConnections connections(4);

@@ -13,6 +13,7 @@ private slots:
     void writerWritesTheMapsBytes()
     {
         QVERIFY(ArgMapWriter(0, 0).toByteArray().isNull());
+        QVERIFY(ArgMapWriter(3, 20).toByteArray().isNull());
 
         const QByteArray large(300, 'x');
         const QList<qint64> ids{1, -2, qint64(1) << 40};
