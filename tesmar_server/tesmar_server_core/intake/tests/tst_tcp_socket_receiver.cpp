@@ -14,6 +14,7 @@
 #include <QTcpSocket>
 #include <QtTest>
 
+#include <algorithm>
 #include <memory>
 
 using client_server_protocol::HandshakeRequest;
@@ -83,6 +84,17 @@ private slots:
         m_httpSockets.clear();
         m_connections.clear();
         m_messageTypes.clear();
+    }
+
+    // A connection's worker logs its disconnection from its own thread; that must happen while
+    // its test runs, not while the test framework moves on to the next one.
+    void cleanup()
+    {
+        QVERIFY(waitUntil([&] {
+            return std::all_of(
+                m_connections.cbegin(), m_connections.cend(),
+                [](const QPointer<TcpConnection> &connection) { return connection.isNull(); });
+        }));
     }
 
     void cleanupTestCase()

@@ -543,7 +543,8 @@ private slots:
         timer.start();
         client->connect(SlapdServer::host(), unanswered.port(), false);
         QVERIFY(waitForState(client.get(), LdapClientState::SocketError));
-        QVERIFY2(timer.elapsed() >= 290, qPrintable(QString::number(timer.elapsed())));
+        // The timeout is a coarse timer, which may fire up to 5% early.
+        QVERIFY2(timer.elapsed() >= 285, qPrintable(QString::number(timer.elapsed())));
         const QStringList critical = capture.texts(QtCriticalMsg);
         QCOMPARE(critical.size(), 1);
         QVERIFY2(critical[0].startsWith("Error The socket operation timed out., connection: "
