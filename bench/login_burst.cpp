@@ -1,7 +1,6 @@
 #include "login_burst.h"
 
 #include "bench_accounts.h"
-#include "loopback_tls.h"
 #include "messages/connection/login_request.h"
 #include "messages/connection/login_response.h"
 #include "native_frames.h"
@@ -11,11 +10,17 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
-#include <QSslConfiguration>
-#include <QSslSocket>
+#include <QSocketNotifier>
 #include <QThread>
 
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 using namespace client_server_protocol;
 
@@ -27,13 +32,16 @@ class LoginClientGroup : public QObject
 {
 public:
     LoginClientGroup(int groupIndex, quint16 port, int userCount, LoginBurst::Counters *counters,
-                     std::vector<QByteArray> *tickets)
+                     std::vector<std::shared_ptr<SSL_SESSION>> *tickets)
         : m_groupIndex(groupIndex)
         , m_port(port)
         , m_userCount(userCount)
         , m_counters(counters)
         , m_tickets(tickets)
+        , m_context(SSL_CTX_new(TLS_client_method()), SSL_CTX_free)
     {
+        // The server's certificate is its own, made for the run: not verified.
+        SSL_CTX_set_verify(m_context.get(), SSL_VERIFY_NONE, nullptr);
     }
 
     void start(LoginBurst::Mode mode, LoginBurst::TlsSession tlsSession)
@@ -52,7 +60,8 @@ public:
     }
 
     LoginBurst::Counters *counters() const { return m_counters; }
-    QByteArray *ticket(int userIndex) { return &(*m_tickets)[size_t(userIndex)]; }
+    std::shared_ptr<SSL_SESSION> *ticket(int userIndex) { return &(*m_tickets)[size_t(userIndex)]; }
+    SSL_CTX *context() const { return m_context.get(); }
 
 private:
     void startNext();
@@ -61,7 +70,9 @@ private:
     quint16 m_port;
     int m_userCount;
     LoginBurst::Counters *m_counters;
-    std::vector<QByteArray> *m_tickets;
+    std::vector<std::shared_ptr<SSL_SESSION>> *m_tickets;
+    // One context for the thread's connections, as a client program keeps one.
+    std::unique_ptr<SSL_CTX, void (*)(SSL_CTX *)> m_context;
     LoginBurst::Mode m_mode = LoginBurst::Mode::BareTls;
     LoginBurst::TlsSession m_tlsSession = LoginBurst::TlsSession::New;
     int m_nextUserIndex = 0;
@@ -69,7 +80,9 @@ private:
 
 namespace {
 
-// One connection; lives on its group's thread and deletes itself once done.
+// One connection; lives on its group's thread and deletes itself once done. It speaks TLS
+// through OpenSSL directly, on a non-blocking socket, so that the clients' own work stays small
+// beside the server's.
 class LoginClient : public QObject
 {
 public:
@@ -81,54 +94,122 @@ public:
         , m_tlsSession(tlsSession)
         , m_userIndex(userIndex)
     {
-        QSslConfiguration configuration = unverifiedConfiguration(m_socket);
-        if (tlsSession != LoginBurst::TlsSession::New) {
-            configuration.setSslOption(QSsl::SslOptionDisableSessionPersistence, false);
-            if (tlsSession == LoginBurst::TlsSession::ResumingKeptTicket)
-                configuration.setSessionTicket(*group->ticket(userIndex));
-        }
-        m_socket.setSslConfiguration(configuration);
-        connect(&m_socket, &QSslSocket::encrypted, this, &LoginClient::onEncrypted);
-        connect(&m_socket, &QIODevice::readyRead, this, &LoginClient::onReadyRead);
-        connect(&m_socket, &QAbstractSocket::errorOccurred, this, [this] {
-            if (!m_isFinished)
-                std::fprintf(stderr, "client socket error: %s\n",
-                             qPrintable(m_socket.errorString()));
-            finish(false);
-        });
-        m_socket.connectToHostEncrypted(QStringLiteral("127.0.0.1"), port);
-    }
-
-private:
-    void onEncrypted()
-    {
-        // A resumed session has no certificate chain: the server sends none, and only the
-        // certificate itself is kept in the session.
-        if (m_tlsSession == LoginBurst::TlsSession::ResumingKeptTicket &&
-            m_socket.peerCertificateChain().isEmpty())
-            m_group->counters()->resumed.fetch_add(1);
-        if (m_mode == LoginBurst::Mode::BareTls) {
-            finish(true);
+        m_fd = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+        if (m_fd < 0) {
+            fail("socket");
             return;
         }
-        m_socket.setSocketOption(QAbstractSocket::LowDelayOption, 1);
-        m_socket.write(handshakeFrame());
+        const int one = 1;
+        ::setsockopt(m_fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof(one));
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_port = htons(port);
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        if (::connect(m_fd, reinterpret_cast<const sockaddr *>(&address), sizeof(address)) != 0 &&
+            errno != EINPROGRESS) {
+            fail("connect");
+            return;
+        }
+        m_ssl = SSL_new(group->context());
+        SSL_set_fd(m_ssl, m_fd);
+        SSL_set_connect_state(m_ssl);
+        if (tlsSession == LoginBurst::TlsSession::ResumingKeptTicket && *group->ticket(userIndex))
+            SSL_set_session(m_ssl, group->ticket(userIndex)->get());
+        m_readNotifier = new QSocketNotifier(m_fd, QSocketNotifier::Read, this);
+        m_writeNotifier = new QSocketNotifier(m_fd, QSocketNotifier::Write, this);
+        connect(m_readNotifier, &QSocketNotifier::activated, this, &LoginClient::step);
+        connect(m_writeNotifier, &QSocketNotifier::activated, this, &LoginClient::step);
     }
 
-    void onReadyRead()
+    ~LoginClient() override { closeConnection(); }
+
+private:
+    // Cut off, as a client that has what it came for does; the session stays resumable, which
+    // it would not after a connection freed without a shutdown.
+    void closeConnection()
     {
-        m_inBuffer.append(m_socket.readAll());
+        if (m_ssl != nullptr) {
+            SSL_set_quiet_shutdown(m_ssl, 1);
+            SSL_shutdown(m_ssl);
+            SSL_free(m_ssl);
+        }
+        m_ssl = nullptr;
+        if (m_fd >= 0)
+            ::close(m_fd);
+        m_fd = -1;
+    }
+
+    // Runs whatever the socket allows now: the handshake, the pending output, the input.
+    void step()
+    {
+        if (m_isFinished)
+            return;
+        if (!m_isEncrypted) {
+            const int result = SSL_do_handshake(m_ssl);
+            if (result != 1) {
+                waitFor(SSL_get_error(m_ssl, result), "TLS handshake");
+                return;
+            }
+            m_isEncrypted = true;
+            if (m_tlsSession == LoginBurst::TlsSession::ResumingKeptTicket &&
+                SSL_session_reused(m_ssl) == 1)
+                m_group->counters()->resumed.fetch_add(1);
+            if (m_mode == LoginBurst::Mode::BareTls) {
+                finish(true);
+                return;
+            }
+            m_outBuffer = handshakeFrame();
+        }
+        if (!m_outBuffer.isEmpty()) {
+            const int result = SSL_write(m_ssl, m_outBuffer.constData(), int(m_outBuffer.size()));
+            if (result <= 0) {
+                waitFor(SSL_get_error(m_ssl, result), "TLS write");
+                return;
+            }
+            m_outBuffer.remove(0, result);
+        }
+        char bytes[16384];
+        for (;;) {
+            const int result = SSL_read(m_ssl, bytes, int(sizeof(bytes)));
+            if (result <= 0) {
+                waitFor(SSL_get_error(m_ssl, result), "TLS read");
+                return;
+            }
+            m_inBuffer.append(bytes, result);
+            if (!takeFrames())
+                return;
+        }
+    }
+
+    // Watches the socket for what OpenSSL needs next; anything else ends the connection.
+    void waitFor(int sslError, const char *what)
+    {
+        const bool wantsWrite = sslError == SSL_ERROR_WANT_WRITE || !m_outBuffer.isEmpty();
+        if (sslError != SSL_ERROR_WANT_READ && sslError != SSL_ERROR_WANT_WRITE) {
+            fail(what);
+            return;
+        }
+        m_readNotifier->setEnabled(true);
+        m_writeNotifier->setEnabled(wantsWrite);
+    }
+
+    // False once the connection is done.
+    bool takeFrames()
+    {
         for (;;) {
             const DataFrame frame = DataFrame::readFrom(&m_inBuffer, 0x800000);
             if (frame.isNull())
-                return;
+                return true;
             const QByteArray &payload = frame.payload();
             // The handshake answer, with its list of every type, comes compressed.
             const qint16 type = payloadType(payload);
             if (type == NetworkMessageType::HandshakeResponse) {
-                m_socket.write(frameOf(LoginRequest(2, benchUserName(m_userIndex), benchPassword(),
-                                                    ClientType::LinuxDesktop, QString(), false)));
-            } else if (type == NetworkMessageType::LoginResponse) {
+                m_outBuffer += frameOf(LoginRequest(2, benchUserName(m_userIndex), benchPassword(),
+                                                    ClientType::LinuxDesktop, QString(), false));
+                step();
+                return !m_isFinished;
+            }
+            if (type == NetworkMessageType::LoginResponse) {
                 const auto message = NetworkMessage::createFromByteArray(payload);
                 const auto *response = dynamic_cast<const LoginResponse *>(message.get());
                 const bool isSuccess =
@@ -137,9 +218,16 @@ private:
                     std::fprintf(stderr, "login of %s refused\n",
                                  qPrintable(benchUserName(m_userIndex)));
                 finish(isSuccess);
-                return;
+                return false;
             }
         }
+    }
+
+    void fail(const char *what)
+    {
+        if (!m_isFinished)
+            std::fprintf(stderr, "client %s failed: %s\n", what, std::strerror(errno));
+        finish(false);
     }
 
     void finish(bool isSuccess)
@@ -147,9 +235,21 @@ private:
         if (m_isFinished)
             return;
         m_isFinished = true;
-        if (m_tlsSession == LoginBurst::TlsSession::NewKeepingTicket)
-            *m_group->ticket(m_userIndex) = m_socket.sslConfiguration().sessionTicket();
-        m_socket.abort();
+        if (m_tlsSession == LoginBurst::TlsSession::NewKeepingTicket && m_ssl != nullptr) {
+            SSL_SESSION *session = SSL_get1_session(m_ssl);
+            if (session != nullptr && SSL_SESSION_is_resumable(session) != 1) {
+                SSL_SESSION_free(session);
+                session = nullptr;
+            }
+            *m_group->ticket(m_userIndex) =
+                session != nullptr ? std::shared_ptr<SSL_SESSION>(session, SSL_SESSION_free)
+                                   : std::shared_ptr<SSL_SESSION>();
+        }
+        if (m_readNotifier != nullptr)
+            m_readNotifier->setEnabled(false);
+        if (m_writeNotifier != nullptr)
+            m_writeNotifier->setEnabled(false);
+        closeConnection();
         m_group->onClientFinished(isSuccess);
         deleteLater();
     }
@@ -158,8 +258,13 @@ private:
     LoginBurst::Mode m_mode;
     LoginBurst::TlsSession m_tlsSession;
     int m_userIndex;
-    QSslSocket m_socket;
+    int m_fd = -1;
+    SSL *m_ssl = nullptr;
+    QSocketNotifier *m_readNotifier = nullptr;
+    QSocketNotifier *m_writeNotifier = nullptr;
     QByteArray m_inBuffer;
+    QByteArray m_outBuffer;
+    bool m_isEncrypted = false;
     bool m_isFinished = false;
 };
 
@@ -236,8 +341,8 @@ LoginBurst::Outcome LoginBurst::run(Mode mode, TlsSession tlsSession)
 int LoginBurst::keptTicketCount() const
 {
     int count = 0;
-    for (const QByteArray &ticket : m_tickets)
-        count += ticket.isEmpty() ? 0 : 1;
+    for (const std::shared_ptr<SSL_SESSION> &ticket : m_tickets)
+        count += ticket ? 1 : 0;
     return count;
 }
 

@@ -2,6 +2,8 @@
 
 #include <QByteArray>
 
+#include <openssl/ssl.h>
+
 #include <atomic>
 #include <memory>
 #include <vector>
@@ -67,8 +69,9 @@ private:
     int m_userCount;
     qint64 m_serverProcessId;
     Counters m_counters;
-    // By user; each is written by the thread of its user's connection only.
-    std::vector<QByteArray> m_tickets;
+    // By user: the resumable TLS session kept; each is written by the thread of its user's
+    // connection only.
+    std::vector<std::shared_ptr<SSL_SESSION>> m_tickets;
     std::vector<std::unique_ptr<QThread>> m_threads;
     std::vector<LoginClientGroup *> m_groups;
 };
