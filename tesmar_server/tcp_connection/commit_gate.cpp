@@ -20,12 +20,21 @@ const QString kLostChangeText = QStringLiteral("The change could not be stored."
 
 } // namespace
 
-CommitGate::CommitGate() = default;
+CommitGate::CommitGate()
+{
+    m_endOfTurn.setSingleShot(true);
+    m_endOfTurn.setInterval(0);
+    QObject::connect(&m_endOfTurn, &QTimer::timeout, [this] { postGathered(); });
+}
 
-CommitGate::~CommitGate() = default;
+CommitGate::~CommitGate()
+{
+    postGathered();
+}
 
 void CommitGate::hold()
 {
+    postGathered();
     m_isHolding = true;
 }
 
@@ -62,5 +71,40 @@ void CommitGate::releaseAsLost()
 
 void CommitGate::add(Delivery delivery)
 {
-    m_held.push_back(std::move(delivery));
+    if (m_isHolding) {
+        m_held.push_back(std::move(delivery));
+        return;
+    }
+    if (m_gathered.empty())
+        m_endOfTurn.start();
+    m_gathered.push_back(std::move(delivery));
+}
+
+void CommitGate::postGathered()
+{
+    if (m_gathered.empty())
+        return;
+    m_endOfTurn.stop();
+    // The list keeps its room for the next turn.
+    SocketWorkerDeliveries::postAll(m_gathered);
+}
+
+void CommitGate::postGatheredFor(const SocketWorkerDeliveries *deliveries)
+{
+    std::vector<Delivery> theirs;
+    // The others close up, in their order.
+    auto kept = m_gathered.begin();
+    for (Delivery &delivery : m_gathered) {
+        if (delivery.deliveries == deliveries)
+            theirs.push_back(std::move(delivery));
+        else if (&*kept == &delivery)
+            ++kept;
+        else
+            *kept++ = std::move(delivery);
+    }
+    m_gathered.erase(kept, m_gathered.end());
+    if (m_gathered.empty())
+        m_endOfTurn.stop();
+    if (!theirs.empty())
+        SocketWorkerDeliveries::postAll(theirs);
 }

@@ -57,6 +57,9 @@ TcpConnection::TcpConnection(QTcpSocket *socket, QObject *parent, CommitGate *co
 TcpConnection::~TcpConnection()
 {
     emit isAboutToBeDestroyed(this);
+    // What it sent this turn reaches the worker before the worker goes.
+    if (m_commitGate != nullptr)
+        m_commitGate->postGatheredFor(m_workerDeliveries);
     m_worker->deleteLater();
     KELVO_DEBUG() << "TcpConnection destroyed";
 }
@@ -97,7 +100,7 @@ void TcpConnection::sendToClient(NetworkMessagePointer message)
 
 void TcpConnection::send(CommitGate *commitGate, Delivery delivery)
 {
-    if (commitGate != nullptr && commitGate->isHolding())
+    if (commitGate != nullptr)
         commitGate->add(std::move(delivery));
     else
         SocketWorkerDeliveries::post(std::move(delivery));

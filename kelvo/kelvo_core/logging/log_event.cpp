@@ -1,6 +1,7 @@
 #include "logging/log_event.h"
 
 #include <QDateTime>
+#include <QHash>
 #include <QStringList>
 
 #include <limits>
@@ -22,6 +23,16 @@ QString localTimeOfSecond(qint64 second)
     return keptText;
 }
 
+// The escapes of a message that a line shows as the characters they stand for.
+void unescape(QString *text)
+{
+    text->replace(QLatin1String("\\r\\n"), QLatin1String("\r\n"));
+    text->replace(QLatin1String("\\r"), QLatin1String("\r\n"));
+    text->replace(QLatin1String("\\n"), QLatin1String("\r\n"));
+    text->replace(QLatin1String("\\t"), QLatin1String("\t"));
+    text->replace(QLatin1String("\\\""), QLatin1String("\""));
+}
+
 } // namespace
 
 LogEvent LogEvent::fromMessage(QtMsgType type, const QMessageLogContext &context,
@@ -30,11 +41,9 @@ LogEvent LogEvent::fromMessage(QtMsgType type, const QMessageLogContext &context
     LogEvent event;
     event.m_isNull = false;
     QString text = message;
-    text.replace(QLatin1String("\\r\\n"), QLatin1String("\r\n"));
-    text.replace(QLatin1String("\\r"), QLatin1String("\r\n"));
-    text.replace(QLatin1String("\\n"), QLatin1String("\r\n"));
-    text.replace(QLatin1String("\\t"), QLatin1String("\t"));
-    text.replace(QLatin1String("\\\""), QLatin1String("\""));
+    // Each escape begins with a backslash.
+    if (text.contains(QLatin1Char('\\')))
+        unescape(&text);
     event.m_message = text;
     event.m_timestamp = QDateTime::currentMSecsSinceEpoch();
     event.m_category = QString::fromUtf8(context.category);
@@ -65,8 +74,18 @@ QString LogEvent::trimFunctionSignature(const QString &function)
 
 QString LogEvent::source() const
 {
-    if (!m_source)
-        m_source = trimFunctionSignature(m_function);
+    if (!m_source) {
+        // A thread logs from a few functions many times: each keeps the trimmed form of those.
+        constexpr qsizetype kKeptSources = 4096;
+        thread_local QHash<QString, QString> trimmed;
+        auto it = trimmed.constFind(m_function);
+        if (it == trimmed.cend()) {
+            if (trimmed.size() >= kKeptSources)
+                trimmed.clear();
+            it = trimmed.insert(m_function, trimFunctionSignature(m_function));
+        }
+        m_source = *it;
+    }
     return *m_source;
 }
 

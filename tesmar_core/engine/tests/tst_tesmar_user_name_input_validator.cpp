@@ -45,6 +45,15 @@ public:
     {
         return m_users->userIdsToNotifyAboutUser(userId);
     }
+    FlatSet<qint64> userIdsToNotifyAboutUserAmong(qint64 userId,
+                                                  const FlatSet<qint64> &userIds) override
+    {
+        return m_users->userIdsToNotifyAboutUserAmong(userId, userIds);
+    }
+    qsizetype userCountToNotifyAboutUserAtMost(qint64 userId) override
+    {
+        return m_users->userCountToNotifyAboutUserAtMost(userId);
+    }
 
     QStringList lookedUpNames;
 

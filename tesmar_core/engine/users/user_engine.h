@@ -37,4 +37,9 @@ public:
     virtual FlatSet<qint64> userIdsByRoomId(qint64 roomId) = 0;
     // The administrators and everybody who shares a room with the user.
     virtual FlatSet<qint64> userIdsToNotifyAboutUser(qint64 userId) = 0;
+    // Of the given users, those that userIdsToNotifyAboutUser holds, each tested alone.
+    virtual FlatSet<qint64> userIdsToNotifyAboutUserAmong(qint64 userId,
+                                                          const FlatSet<qint64> &userIds) = 0;
+    // At least the size of userIdsToNotifyAboutUser, without making it.
+    virtual qsizetype userCountToNotifyAboutUserAtMost(qint64 userId) = 0;
 };

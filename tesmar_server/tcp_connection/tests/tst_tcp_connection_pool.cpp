@@ -253,17 +253,25 @@ private slots:
     }
 
     // What the connections send while the gate holds leaves when it opens, each connection's in
-    // its order; when the changes are lost, held answers leave as errors and events not at all.
-    // A connection that went meanwhile gets nothing.
+    // its order, after what they sent before in the same turn; when the changes are lost, held
+    // answers leave as errors and events not at all. A connection that went meanwhile gets
+    // nothing of what was held, but what it sent before the gate held and before it went.
     void commitGate()
     {
         PoolTestServer server;
         TcpConnection *kept = nullptr;
         TcpConnection *closed = nullptr;
+        TcpConnection *ending = nullptr;
         auto keptClient = server.connectClient(&kept);
         auto closedClient = server.connectClient(&closed);
-        QVERIFY(keptClient && closedClient);
+        auto endingClient = server.connectClient(&ending);
+        QVERIFY(keptClient && closedClient && endingClient);
+        QVERIFY(endingClient->handshake());
         CommitGate *gate = server.pool.commitGate();
+        ending->sendToClient(ServerErrorEvent("before the end"));
+        delete ending;
+        QVERIFY(endingClient->waitForDisconnected());
+        QCOMPARE(nextExplanation(*endingClient), QString("before the end"));
         const auto nextResponse = [&keptClient] {
             const auto message = keptClient->takeMessage(
                 client_server_protocol::NetworkMessageType::CreateTextMessageResponse);
@@ -271,12 +279,14 @@ private slots:
                            : CreateTextMessageResponse();
         };
 
+        kept->sendToClient(ServerErrorEvent("before the hold"));
         gate->hold();
         kept->sendToClient(ServerErrorEvent("first"));
         kept->sendToClient(CreateTextMessageResponse(7, 70));
         kept->sendToClient(ServerErrorEvent("last"));
         closed->sendToClient(ServerErrorEvent("never"));
         delete closed;
+        QCOMPARE(nextExplanation(*keptClient), QString("before the hold"));
         QVERIFY(!keptClient->waitForPayloads(1, 200));
         gate->release();
         QCOMPARE(nextExplanation(*keptClient), QString("first"));

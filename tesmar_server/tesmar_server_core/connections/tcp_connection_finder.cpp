@@ -70,8 +70,15 @@ TcpConnectionList TcpConnectionFinder::byUsersWithMutualRooms(qint64 userId) con
 
 TcpConnectionList TcpConnectionFinder::byUsersRelatedTo(qint64 userId) const
 {
-    return byDistinctUserIds(
-        m_server->engine()->userEngine()->userIdsToNotifyAboutUser(userId).values());
+    UserEngine *users = m_server->engine()->userEngine();
+    const UserSessionPool *sessions = m_server->userSessionPool();
+    // With fewer sessions than users related, the users online are tested, not all related
+    // looked up; the users found are the same, in the same order.
+    if (sessions->userSessionCount() < users->userCountToNotifyAboutUserAtMost(userId)) {
+        return byDistinctUserIds(
+            users->userIdsToNotifyAboutUserAmong(userId, sessions->userIds()).values());
+    }
+    return byDistinctUserIds(users->userIdsToNotifyAboutUser(userId).values());
 }
 
 // Each session belongs to one user and each connection to one session, so distinct users give

@@ -190,6 +190,15 @@ int UserSessionPool::userSessionCount() const
     return int(m_userSessionsById.size());
 }
 
+FlatSet<qint64> UserSessionPool::userIds() const
+{
+    QList<qint64> userIds;
+    userIds.reserve(m_userSessionsByUserId.size());
+    for (auto it = m_userSessionsByUserId.keyBegin(); it != m_userSessionsByUserId.keyEnd(); ++it)
+        userIds.append(*it);
+    return FlatSet<qint64>(std::move(userIds));
+}
+
 void UserSessionPool::onUserSessionIsAboutToBeDestroyed(UserSession *userSession)
 {
     emit userSessionIsAboutToBeDestroyed(userSession);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "enums/client_type.h"
+#include "records/flat_set.h"
 #include "user_session_connections.h"
 
 #include <QByteArray>
@@ -75,6 +76,8 @@ public:
     QList<UserSession *> userSessionsByRoomIds(const QList<qint64> &roomIds) const;
     QList<UserSession *> allUserSessions() const;
     int userSessionCount() const;
+    // The users that have a session.
+    FlatSet<qint64> userIds() const;
     // Whether any session has a client device token, without which no push notice goes to it.
     bool hasUserSessionWithClientDeviceToken() const { return m_clientDeviceTokenCount > 0; }
 

@@ -173,4 +173,24 @@ FlatSet<qint64> UserEngineImpl::userIdsToNotifyAboutUser(qint64 userId)
     return FlatSet<qint64>(userIds);
 }
 
+FlatSet<qint64> UserEngineImpl::userIdsToNotifyAboutUserAmong(qint64 userId,
+                                                              const FlatSet<qint64> &userIds)
+{
+    const UserSet admins = m_storageCache->userDao()->selectUsersByAdminRole(true);
+    const FlatSet<qint64> mutual =
+        m_storageCache->userToRoomRelationDao()->userIdsByMutualRooms(userId);
+    QList<qint64> found;
+    for (qint64 each : userIds) {
+        if (mutual.contains(each) || !admins.userById(each).isNull())
+            found.append(each);
+    }
+    return FlatSet<qint64>(std::move(found));
+}
+
+qsizetype UserEngineImpl::userCountToNotifyAboutUserAtMost(qint64 userId)
+{
+    return m_storageCache->userDao()->selectUsersByAdminRole(true).size() +
+           m_storageCache->userToRoomRelationDao()->userIdsByMutualRooms(userId).size();
+}
+
 } // namespace engine_impl

@@ -26,6 +26,9 @@ public:
     UserSet usersByRoomId(qint64 roomId) override;
     FlatSet<qint64> userIdsByRoomId(qint64 roomId) override;
     FlatSet<qint64> userIdsToNotifyAboutUser(qint64 userId) override;
+    FlatSet<qint64> userIdsToNotifyAboutUserAmong(qint64 userId,
+                                                  const FlatSet<qint64> &userIds) override;
+    qsizetype userCountToNotifyAboutUserAtMost(qint64 userId) override;
 
 signals:
     void engineEvent(const EngineEvent &engineEvent);

@@ -285,6 +285,11 @@ private slots:
 
         QCOMPARE(m_users->userIdsToNotifyAboutUser(3), FlatSet<qint64>({1, 2, 3, 4}));
         QCOMPARE(m_users->userIdsToNotifyAboutUser(5), FlatSet<qint64>({1}));
+        QCOMPARE(m_users->userIdsToNotifyAboutUserAmong(3, {1, 3, 4, 5, 9}),
+                 FlatSet<qint64>({1, 3, 4}));
+        QCOMPARE(m_users->userIdsToNotifyAboutUserAmong(5, {2, 3, 5}), FlatSet<qint64>());
+        QVERIFY(m_users->userCountToNotifyAboutUserAtMost(3) >= 4);
+        QVERIFY(m_users->userCountToNotifyAboutUserAtMost(5) >= 1);
         QVERIFY(m_test->takeEvents().isEmpty());
     }
 

@@ -2,6 +2,7 @@
 #include "sessions/user_session.h"
 #include "sessions/user_session_pool.h"
 #include "tests/server_test_context.h"
+#include "users/user_engine.h"
 
 #include <QMap>
 #include <QtTest>
@@ -9,8 +10,9 @@
 using server_core_test::TestClient;
 using server_core_test::TestServerContext;
 
-// Users 1 to 5, of whom 3 and 5 are administrators. Room 10 holds users 1 and 2, room 20
-// users 1, 2 and 3; users 4 and 5 are in no room.
+// Users 1 to 5, of whom 3 and 5 are administrators, and users 6 to 15 without sessions. Room 10
+// holds users 1 and 2, room 20 users 1, 2, 3 and 6 to 15; users 4 and 5 are in no room. So the
+// users related to a member of room 20 outnumber the sessions, and those of the others do not.
 // Sessions and their connections, oldest first: s1 (user 1: c1, then c1b), s1x (user 1: c1x),
 // s2 (user 2: c2), s2m (user 2, mobile, none), s3 (c3), s4 (c4), s5 (c5); c0 is bound to no
 // session.
@@ -23,12 +25,14 @@ private slots:
     {
         QVERIFY(!TestServerContext::identity().isNull());
         m_server = std::make_unique<TestServerContext>();
-        for (qint64 userId = 1; userId <= 5; ++userId)
+        for (qint64 userId = 1; userId <= 15; ++userId)
             m_server->addUser(userId, QStringLiteral("user%1").arg(userId),
                               userId == 3 || userId == 5);
         for (const auto &[userId, roomId] :
              QList<std::pair<qint64, qint64>>{{1, 10}, {2, 10}, {1, 20}, {2, 20}, {3, 20}})
             m_server->addMember(userId, roomId);
+        for (qint64 userId = 6; userId <= 15; ++userId)
+            m_server->addMember(userId, 20);
 
         m_sessions["s1"] = m_server->createSession(1);
         m_sessions["s1x"] = m_server->createSession(1, ClientType::MacOS);
@@ -230,6 +234,13 @@ private slots:
             for (qint64 userId : members) {
                 if (namesOf(finder.byUserId(userId)) != namesOf(lookedUp({userId})))
                     mismatches.append(when + ": user " + QString::number(userId));
+            }
+            // Found by testing those online while they are fewer than the members.
+            for (qint64 userId : {1, 5}) {
+                const FlatSet<qint64> related =
+                    server.engine()->userEngine()->userIdsToNotifyAboutUser(userId);
+                if (namesOf(finder.byUsersRelatedTo(userId)) != namesOf(lookedUp(related.values())))
+                    mismatches.append(when + ": related to " + QString::number(userId));
             }
         };
         QObject context;
