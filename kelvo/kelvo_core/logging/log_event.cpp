@@ -93,10 +93,20 @@ QString LogEvent::formatLine() const
 {
     const qint64 second = m_timestamp >= 0 ? m_timestamp / 1000 : (m_timestamp - 999) / 1000;
     const int millis = int(m_timestamp - second * 1000);
-    QString line = localTimeOfSecond(second) + QLatin1Char(':') +
-                   QStringLiteral("%1").arg(millis, 3, 10, QLatin1Char('0')) + QLatin1Char(' ') +
-                   m_level.name() + QLatin1Char(' ') + source() + QLatin1Char(':') +
-                   QString::number(m_line) + QLatin1String(" - ") + m_message;
+    const QString time = localTimeOfSecond(second);
+    const QString level = m_level.name();
+    const QString function = source();
+    const QString lineNumber = QString::number(m_line);
+    const QLatin1String separator(" - ");
+    QString line;
+    line.reserve(time.size() + 5 + level.size() + 1 + function.size() + 1 + lineNumber.size() +
+                 separator.size() + m_message.size());
+    line.append(time).append(QLatin1Char(':'));
+    // Three digits, with leading zeros.
+    for (int unit = 100; unit > 0; unit /= 10)
+        line.append(QLatin1Char(char('0' + millis / unit % 10)));
+    line.append(QLatin1Char(' ')).append(level).append(QLatin1Char(' ')).append(function);
+    line.append(QLatin1Char(':')).append(lineNumber).append(separator).append(m_message);
     line.remove(QLatin1String("[pre]"));
     line.remove(QLatin1String("[/pre]"));
     return line;
