@@ -4,6 +4,8 @@
 #include "outgoing_frames.h"
 #include "wire/response.h"
 
+#include <QThread>
+
 #include <utility>
 
 using client_server_protocol::NetworkMessage;
@@ -71,6 +73,7 @@ void CommitGate::releaseAsLost()
 
 void CommitGate::add(Delivery delivery)
 {
+    Q_ASSERT(QThread::currentThread() == m_endOfTurn.thread());
     if (m_isHolding) {
         m_held.push_back(std::move(delivery));
         return;
