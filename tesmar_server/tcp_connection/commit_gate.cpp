@@ -4,8 +4,6 @@
 #include "outgoing_frames.h"
 #include "wire/response.h"
 
-#include <QThread>
-
 #include <utility>
 
 using client_server_protocol::NetworkMessage;
@@ -22,21 +20,15 @@ const QString kLostChangeText = QStringLiteral("The change could not be stored."
 
 } // namespace
 
-CommitGate::CommitGate()
-{
-    m_endOfTurn.setSingleShot(true);
-    m_endOfTurn.setInterval(0);
-    QObject::connect(&m_endOfTurn, &QTimer::timeout, [this] { postGathered(); });
-}
+CommitGate::CommitGate() = default;
 
-CommitGate::~CommitGate()
-{
-    postGathered();
-}
+CommitGate::~CommitGate() = default;
 
 void CommitGate::hold()
 {
-    postGathered();
+    // Still gathering; what came before the hold leaves first.
+    if (!m_gathered.empty())
+        SocketWorkerDeliveries::postAll(m_gathered);
     m_isHolding = true;
 }
 
@@ -71,43 +63,24 @@ void CommitGate::releaseAsLost()
     SocketWorkerDeliveries::postAll(failures);
 }
 
-void CommitGate::add(Delivery delivery)
+void CommitGate::gather()
 {
-    Q_ASSERT(QThread::currentThread() == m_endOfTurn.thread());
-    if (m_isHolding) {
-        m_held.push_back(std::move(delivery));
-        return;
-    }
-    if (m_gathered.empty())
-        m_endOfTurn.start();
-    m_gathered.push_back(std::move(delivery));
+    m_isGathering = true;
 }
 
 void CommitGate::postGathered()
 {
-    if (m_gathered.empty())
-        return;
-    m_endOfTurn.stop();
-    // The list keeps its room for the next turn.
+    m_isGathering = false;
+    // The list keeps its room for the next time.
     SocketWorkerDeliveries::postAll(m_gathered);
 }
 
-void CommitGate::postGatheredFor(const SocketWorkerDeliveries *deliveries)
+void CommitGate::add(Delivery delivery)
 {
-    std::vector<Delivery> theirs;
-    // The others close up, in their order.
-    auto kept = m_gathered.begin();
-    for (Delivery &delivery : m_gathered) {
-        if (delivery.deliveries == deliveries)
-            theirs.push_back(std::move(delivery));
-        else if (&*kept == &delivery)
-            ++kept;
-        else
-            *kept++ = std::move(delivery);
-    }
-    m_gathered.erase(kept, m_gathered.end());
-    if (m_gathered.empty())
-        m_endOfTurn.stop();
-    if (!theirs.empty())
-        SocketWorkerDeliveries::postAll(theirs);
+    if (m_isHolding)
+        m_held.push_back(std::move(delivery));
+    else if (m_isGathering)
+        m_gathered.push_back(std::move(delivery));
+    else
+        SocketWorkerDeliveries::post(std::move(delivery));
 }

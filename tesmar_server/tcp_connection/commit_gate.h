@@ -2,19 +2,16 @@
 
 #include "socket_worker_deliveries.h"
 
-#include <QTimer>
-
 #include <vector>
 
 // Holds what the connections send while the writes of the current pass wait for their commit,
-// so that no answer or event reports a change before it is stored. Outside such a pass it
-// gathers what they send until control returns to the event loop, so that a turn posts once
-// per worker thread however many sends it makes. Main thread only.
+// so that no answer or event reports a change before it is stored. Between gather() and
+// postGathered() it also gathers what they send while it does not hold, so that a task that
+// sends many messages posts once per worker thread. Main thread only.
 class CommitGate
 {
 public:
     CommitGate();
-    // What it gathered leaves.
     ~CommitGate();
     CommitGate(const CommitGate &) = delete;
     CommitGate &operator=(const CommitGate &) = delete;
@@ -28,21 +25,21 @@ public:
     // They are lost: held answers go out as errors, held events are dropped.
     void releaseAsLost();
 
-    // While holding, the delivery waits for the commit, and a worker that goes meanwhile is
-    // passed over; else it waits for the end of the turn.
-    void add(tcp_connection_impl::Delivery delivery);
-    // What was gathered leaves now.
+    // What the connections send from now on waits for postGathered() unless it is held.
+    void gather();
+    // What was gathered leaves, each connection's in the order it sent it; later sends leave at
+    // once again.
     void postGathered();
-    // What was gathered for the workers of one thread leaves now, as before one of them is told
-    // to go.
-    void postGatheredFor(const tcp_connection_impl::SocketWorkerDeliveries *deliveries);
+
+    // While holding or gathering, the delivery waits; a worker that goes meanwhile is passed
+    // over.
+    void add(tcp_connection_impl::Delivery delivery);
 
 private:
     std::vector<tcp_connection_impl::Delivery> takeHeld();
 
     std::vector<tcp_connection_impl::Delivery> m_held;
     std::vector<tcp_connection_impl::Delivery> m_gathered;
-    // Fires once control is back in the event loop.
-    QTimer m_endOfTurn;
     bool m_isHolding = false;
+    bool m_isGathering = false;
 };

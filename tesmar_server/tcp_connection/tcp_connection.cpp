@@ -57,9 +57,6 @@ TcpConnection::TcpConnection(QTcpSocket *socket, QObject *parent, CommitGate *co
 TcpConnection::~TcpConnection()
 {
     emit isAboutToBeDestroyed(this);
-    // What it sent this turn reaches the worker before the worker goes.
-    if (m_commitGate != nullptr)
-        m_commitGate->postGatheredFor(m_workerDeliveries);
     m_worker->deleteLater();
     KELVO_DEBUG() << "TcpConnection destroyed";
 }

@@ -24,8 +24,7 @@ class TcpConnection : public QObject
 
 public:
     // The socket, connected and owned by the main thread, moves to the worker. What the
-    // connection sends passes the gate, when there is one: it waits while the gate holds, and
-    // else until the end of the turn.
+    // connection sends waits while the gate, when there is one, holds or gathers.
     TcpConnection(QTcpSocket *socket, QObject *parent, CommitGate *commitGate = nullptr);
     ~TcpConnection() override;
 
@@ -83,6 +82,4 @@ private:
     quint64 m_listWalk = 0;
 
     friend class TcpConnectionList;
-    // Its gate goes before its connections.
-    friend class TcpConnectionPool;
 };

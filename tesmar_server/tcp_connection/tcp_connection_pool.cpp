@@ -11,13 +11,9 @@ TcpConnectionPool::TcpConnectionPool(QObject *parent)
 
 TcpConnectionPool::~TcpConnectionPool()
 {
-    // The remaining connections go with the QObject children, after the indexes and the gate:
-    // what it gathered leaves now, and they no longer reach it.
+    // The remaining connections go with the QObject children, after the indexes.
     m_connectionsById.clear();
     qDeleteAll(std::exchange(m_connectionsByUserSessionId, {}));
-    m_commitGate.postGathered();
-    for (TcpConnection *connection : findChildren<TcpConnection *>(Qt::FindDirectChildrenOnly))
-        connection->m_commitGate = nullptr;
 }
 
 TcpConnection *TcpConnectionPool::createConnection(QTcpSocket *socket)

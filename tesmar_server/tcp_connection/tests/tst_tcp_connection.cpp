@@ -1,5 +1,4 @@
 #include "allocation_meter.h"
-#include "commit_gate.h"
 #include "log_capture.h"
 #include "messages/connection/ping_request.h"
 #include "messages/connection/server_error_event.h"
@@ -387,8 +386,6 @@ private slots:
         const QString padding(1024 * 1024, QLatin1Char('p'));
         for (int i = 0; i < kCount; ++i)
             connection->sendToClient(ServerErrorEvent(QString::number(i) + ':' + padding));
-        // As at the end of the turn, without a turn of the loop, in which the client would read.
-        connection->commitGate()->postGathered();
         QVERIFY(waitForLogLine(
             capture, "Unable to send networkMessage to client because m_outBuffer is full.",
             60000));

@@ -253,25 +253,18 @@ private slots:
     }
 
     // What the connections send while the gate holds leaves when it opens, each connection's in
-    // its order, after what they sent before in the same turn; when the changes are lost, held
-    // answers leave as errors and events not at all. A connection that went meanwhile gets
-    // nothing of what was held, but what it sent before the gate held and before it went.
+    // its order; when the changes are lost, held answers leave as errors and events not at all.
+    // A connection that went meanwhile gets nothing. What they send while it gathers leaves
+    // when it is posted, or when the gate begins to hold, before what is held.
     void commitGate()
     {
         PoolTestServer server;
         TcpConnection *kept = nullptr;
         TcpConnection *closed = nullptr;
-        TcpConnection *ending = nullptr;
         auto keptClient = server.connectClient(&kept);
         auto closedClient = server.connectClient(&closed);
-        auto endingClient = server.connectClient(&ending);
-        QVERIFY(keptClient && closedClient && endingClient);
-        QVERIFY(endingClient->handshake());
+        QVERIFY(keptClient && closedClient);
         CommitGate *gate = server.pool.commitGate();
-        ending->sendToClient(ServerErrorEvent("before the end"));
-        delete ending;
-        QVERIFY(endingClient->waitForDisconnected());
-        QCOMPARE(nextExplanation(*endingClient), QString("before the end"));
         const auto nextResponse = [&keptClient] {
             const auto message = keptClient->takeMessage(
                 client_server_protocol::NetworkMessageType::CreateTextMessageResponse);
@@ -279,14 +272,12 @@ private slots:
                            : CreateTextMessageResponse();
         };
 
-        kept->sendToClient(ServerErrorEvent("before the hold"));
         gate->hold();
         kept->sendToClient(ServerErrorEvent("first"));
         kept->sendToClient(CreateTextMessageResponse(7, 70));
         kept->sendToClient(ServerErrorEvent("last"));
         closed->sendToClient(ServerErrorEvent("never"));
         delete closed;
-        QCOMPARE(nextExplanation(*keptClient), QString("before the hold"));
         QVERIFY(!keptClient->waitForPayloads(1, 200));
         gate->release();
         QCOMPARE(nextExplanation(*keptClient), QString("first"));
@@ -308,6 +299,29 @@ private slots:
         QVERIFY(!keptClient->waitForPayloads(1, 200));
         QVERIFY(closedClient->waitForDisconnected());
         QCOMPARE(closedClient->payloadCount(), 0);
+
+        QVERIFY(keptClient->handshake());
+        gate->gather();
+        kept->sendToClient(ServerErrorEvent("gathered"));
+        TcpConnectionList{kept}.sendToClients(ServerErrorEvent("gathered broadcast"));
+        QVERIFY(!keptClient->waitForPayloads(1, 200));
+        gate->postGathered();
+        QCOMPARE(nextExplanation(*keptClient), QString("gathered"));
+        QCOMPARE(nextExplanation(*keptClient), QString("gathered broadcast"));
+        kept->sendToClient(ServerErrorEvent("at once"));
+        QCOMPARE(nextExplanation(*keptClient), QString("at once"));
+
+        gate->gather();
+        kept->sendToClient(ServerErrorEvent("before the hold"));
+        gate->hold();
+        kept->sendToClient(ServerErrorEvent("held"));
+        QCOMPARE(nextExplanation(*keptClient), QString("before the hold"));
+        gate->release();
+        kept->sendToClient(ServerErrorEvent("gathered after"));
+        QCOMPARE(nextExplanation(*keptClient), QString("held"));
+        QVERIFY(!keptClient->waitForPayloads(1, 200));
+        gate->postGathered();
+        QCOMPARE(nextExplanation(*keptClient), QString("gathered after"));
     }
 
     // A broadcast reaches each connection that has shaken hands once, whatever version it

@@ -1,11 +1,13 @@
 #include "presence/presence_status_manager.h"
 
+#include "commit_gate.h"
 #include "connections/tcp_connection_finder.h"
 #include "intercom/intercom_summary_manager.h"
 #include "messages/presence_and_calls/presence_status_changed_event.h"
 #include "server_context.h"
 #include "sessions/user_session.h"
 #include "sessions/user_session_pool.h"
+#include "storage_exception.h"
 #include "tcp_connection.h"
 #include "tcp_connection_pool.h"
 #include "wire/network_message.h"
@@ -13,6 +15,8 @@
 #include <QDebug>
 #include <QMap>
 #include <QTimer>
+
+#include <utility>
 
 PresenceStatusManager::PresenceStatusManager(ServerContext *server, QObject *parent)
     : QObject(parent)
@@ -71,7 +75,24 @@ void PresenceStatusManager::scheduleRefresh(UserSession *userSession)
 void PresenceStatusManager::scheduleRefreshByUserId(qint64 userId)
 {
     // After the change being handled is complete: a session or connection about to go is gone.
-    QTimer::singleShot(0, this, [this, userId] { refreshFinalPresenceStatus(userId); });
+    m_scheduledRefreshes.append(userId);
+    if (m_scheduledRefreshes.size() == 1)
+        QTimer::singleShot(0, this, &PresenceStatusManager::runScheduledRefreshes);
+}
+
+void PresenceStatusManager::runScheduledRefreshes()
+{
+    CommitGate *gate = m_server->tcpConnectionPool()->commitGate();
+    gate->gather();
+    for (qint64 userId : std::exchange(m_scheduledRefreshes, {})) {
+        // One refresh that cannot read the storage keeps none of the others from running.
+        try {
+            refreshFinalPresenceStatus(userId);
+        } catch (const StorageException &exception) {
+            qCritical().noquote() << exception.toString();
+        }
+    }
+    gate->postGathered();
 }
 
 void PresenceStatusManager::refreshFinalPresenceStatus(qint64 userId)

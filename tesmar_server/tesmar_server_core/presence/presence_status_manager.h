@@ -34,10 +34,13 @@ public slots:
     void refreshFinalPresenceStatus(qint64 userId);
 
 private:
+    // The refreshes asked for since the last run, in their order; their events leave together.
+    void runScheduledRefreshes();
     PresenceStatus computeFinalPresenceStatus(qint64 userId) const;
     bool isEveryUserSessionIsIdleOrNoConnections(const QList<UserSession *> &userSessions) const;
 
     ServerContext *m_server;
     QHash<qint64, PresenceStatus> m_manualPresenceStatuses;
     QHash<qint64, PresenceStatus> m_finalPresenceStatuses;
+    QList<qint64> m_scheduledRefreshes;
 };
