@@ -40,6 +40,6 @@ public:
     // Of the given users, those that userIdsToNotifyAboutUser holds, each tested alone.
     virtual FlatSet<qint64> userIdsToNotifyAboutUserAmong(qint64 userId,
                                                           const FlatSet<qint64> &userIds) = 0;
-    // At least the size of userIdsToNotifyAboutUser, without making it.
+    // At least the size of userIdsToNotifyAboutUser: the sizes of the two sets it merges.
     virtual qsizetype userCountToNotifyAboutUserAtMost(qint64 userId) = 0;
 };
