@@ -205,6 +205,22 @@ private slots:
         QCOMPARE(observed(), forRelated({changed("5:Offline")}));
     }
 
+    // Changes of several users in one turn: each related connection is told of each once, in
+    // the order the changes came.
+    void changesOfOneTurn()
+    {
+        m_server->presenceStatusManager()->setPresenceStatus(1, PresenceStatus::Available);
+        QVERIFY(runPostedWork());
+        QCOMPARE(observed(), QStringList());
+        QPointer<UserSession> one = m_server->createSession(1, ClientType::iOS, "device-token");
+        QPointer<UserSession> five =
+            m_server->createSession(5, ClientType::Android, "device-token");
+        QCOMPARE(observed(), forRelated({changed("1:Away"), changed("5:Away")}));
+        delete five.data();
+        delete one.data();
+        QCOMPARE(observed(), forRelated({changed("5:Offline"), changed("1:Offline")}));
+    }
+
     // A connection bound to a session the pool does not know: a critical line naming the id
     // hash, never the id, and no event.
     void unknownSession()
