@@ -16,7 +16,6 @@ public:
     CommitGate(const CommitGate &) = delete;
     CommitGate &operator=(const CommitGate &) = delete;
 
-    bool isHolding() const { return m_isHolding; }
     // Changes are pending: what the connections send from now on is held, after what was
     // gathered before.
     void hold();
