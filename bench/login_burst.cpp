@@ -5,22 +5,15 @@
 #include "messages/connection/login_response.h"
 #include "native_frames.h"
 #include "process_figures.h"
-#include "values/data_frame.h"
+#include "raw_tls_connection.h"
+#include "tls_client_context.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
-#include <QSocketNotifier>
 #include <QThread>
 
-#include <netinet/in.h>
-#include <netinet/tcp.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
 
 using namespace client_server_protocol;
 
@@ -38,10 +31,8 @@ public:
         , m_userCount(userCount)
         , m_counters(counters)
         , m_tickets(tickets)
-        , m_context(SSL_CTX_new(TLS_client_method()), SSL_CTX_free)
+        , m_context(new TlsClientContext(this))
     {
-        // The server's certificate is its own, made for the run: not verified.
-        SSL_CTX_set_verify(m_context.get(), SSL_VERIFY_NONE, nullptr);
     }
 
     void start(LoginBurst::Mode mode, LoginBurst::TlsSession tlsSession)
@@ -61,7 +52,7 @@ public:
 
     LoginBurst::Counters *counters() const { return m_counters; }
     std::shared_ptr<SSL_SESSION> *ticket(int userIndex) { return &(*m_tickets)[size_t(userIndex)]; }
-    SSL_CTX *context() const { return m_context.get(); }
+    TlsClientContext *context() const { return m_context; }
 
 private:
     void startNext();
@@ -71,8 +62,7 @@ private:
     int m_userCount;
     LoginBurst::Counters *m_counters;
     std::vector<std::shared_ptr<SSL_SESSION>> *m_tickets;
-    // One context for the thread's connections, as a client program keeps one.
-    std::unique_ptr<SSL_CTX, void (*)(SSL_CTX *)> m_context;
+    TlsClientContext *m_context;
     LoginBurst::Mode m_mode = LoginBurst::Mode::BareTls;
     LoginBurst::TlsSession m_tlsSession = LoginBurst::TlsSession::New;
     int m_nextUserIndex = 0;
@@ -80,153 +70,60 @@ private:
 
 namespace {
 
-// One connection; lives on its group's thread and deletes itself once done. It speaks TLS
-// through OpenSSL directly, on a non-blocking socket, so that the clients' own work stays small
-// beside the server's.
-class LoginClient : public QObject
+// One connection; lives on its group's thread and deletes itself once done.
+class LoginClient : public RawTlsConnection
 {
 public:
     LoginClient(quint16 port, LoginBurst::Mode mode, LoginBurst::TlsSession tlsSession,
                 int userIndex, LoginClientGroup *group)
-        : QObject(group)
+        : RawTlsConnection(port, group->context(),
+                           tlsSession == LoginBurst::TlsSession::ResumingKeptTicket
+                               ? group->ticket(userIndex)->get()
+                               : nullptr,
+                           group)
         , m_group(group)
         , m_mode(mode)
         , m_tlsSession(tlsSession)
         , m_userIndex(userIndex)
     {
-        m_fd = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
-        if (m_fd < 0) {
-            fail("socket");
-            return;
-        }
-        const int one = 1;
-        ::setsockopt(m_fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof(one));
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_port = htons(port);
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        if (::connect(m_fd, reinterpret_cast<const sockaddr *>(&address), sizeof(address)) != 0 &&
-            errno != EINPROGRESS) {
-            fail("connect");
-            return;
-        }
-        m_ssl = SSL_new(group->context());
-        SSL_set_fd(m_ssl, m_fd);
-        SSL_set_connect_state(m_ssl);
-        if (tlsSession == LoginBurst::TlsSession::ResumingKeptTicket && *group->ticket(userIndex))
-            SSL_set_session(m_ssl, group->ticket(userIndex)->get());
-        m_readNotifier = new QSocketNotifier(m_fd, QSocketNotifier::Read, this);
-        m_writeNotifier = new QSocketNotifier(m_fd, QSocketNotifier::Write, this);
-        connect(m_readNotifier, &QSocketNotifier::activated, this, &LoginClient::step);
-        connect(m_writeNotifier, &QSocketNotifier::activated, this, &LoginClient::step);
     }
-
-    ~LoginClient() override { closeConnection(); }
 
 private:
-    // Cut off, as a client that has what it came for does; the session stays resumable, which
-    // it would not after a connection freed without a shutdown.
-    void closeConnection()
+    void onEncrypted() override
     {
-        if (m_ssl != nullptr) {
-            SSL_set_quiet_shutdown(m_ssl, 1);
-            SSL_shutdown(m_ssl);
-            SSL_free(m_ssl);
-        }
-        m_ssl = nullptr;
-        if (m_fd >= 0)
-            ::close(m_fd);
-        m_fd = -1;
+        if (m_tlsSession == LoginBurst::TlsSession::ResumingKeptTicket &&
+            SSL_session_reused(ssl()) == 1)
+            m_group->counters()->resumed.fetch_add(1);
+        if (m_mode == LoginBurst::Mode::BareTls)
+            finish(true);
+        else
+            send(handshakeFrame());
     }
 
-    // Runs whatever the socket allows now: the handshake, the pending output, the input.
-    void step()
+    void onPayload(const QByteArray &payload) override
     {
-        if (m_isFinished)
-            return;
-        if (!m_isEncrypted) {
-            const int result = SSL_do_handshake(m_ssl);
-            if (result != 1) {
-                waitFor(SSL_get_error(m_ssl, result), "TLS handshake");
-                return;
-            }
-            m_isEncrypted = true;
-            if (m_tlsSession == LoginBurst::TlsSession::ResumingKeptTicket &&
-                SSL_session_reused(m_ssl) == 1)
-                m_group->counters()->resumed.fetch_add(1);
-            if (m_mode == LoginBurst::Mode::BareTls) {
-                finish(true);
-                return;
-            }
-            m_outBuffer = handshakeFrame();
-        }
-        if (!m_outBuffer.isEmpty()) {
-            const int result = SSL_write(m_ssl, m_outBuffer.constData(), int(m_outBuffer.size()));
-            if (result <= 0) {
-                waitFor(SSL_get_error(m_ssl, result), "TLS write");
-                return;
-            }
-            m_outBuffer.remove(0, result);
-        }
-        char bytes[16384];
-        for (;;) {
-            const int result = SSL_read(m_ssl, bytes, int(sizeof(bytes)));
-            if (result <= 0) {
-                waitFor(SSL_get_error(m_ssl, result), "TLS read");
-                return;
-            }
-            m_inBuffer.append(bytes, result);
-            if (!takeFrames())
-                return;
+        // The handshake answer, with its list of every type, comes compressed.
+        const qint16 type = payloadType(payload);
+        if (type == NetworkMessageType::HandshakeResponse) {
+            send(frameOf(LoginRequest(2, benchUserName(m_userIndex), benchPassword(),
+                                      ClientType::LinuxDesktop, QString(), false)));
+        } else if (type == NetworkMessageType::LoginResponse) {
+            const auto message = NetworkMessage::createFromByteArray(payload);
+            const auto *response = dynamic_cast<const LoginResponse *>(message.get());
+            const bool isSuccess =
+                response != nullptr && response->status() == LoginResponseStatus::Success;
+            if (!isSuccess)
+                std::fprintf(stderr, "login of %s refused\n",
+                             qPrintable(benchUserName(m_userIndex)));
+            finish(isSuccess);
         }
     }
 
-    // Watches the socket for what OpenSSL needs next; anything else ends the connection.
-    void waitFor(int sslError, const char *what)
-    {
-        const bool wantsWrite = sslError == SSL_ERROR_WANT_WRITE || !m_outBuffer.isEmpty();
-        if (sslError != SSL_ERROR_WANT_READ && sslError != SSL_ERROR_WANT_WRITE) {
-            fail(what);
-            return;
-        }
-        m_readNotifier->setEnabled(true);
-        m_writeNotifier->setEnabled(wantsWrite);
-    }
-
-    // False once the connection is done.
-    bool takeFrames()
-    {
-        for (;;) {
-            const DataFrame frame = DataFrame::readFrom(&m_inBuffer, 0x800000);
-            if (frame.isNull())
-                return true;
-            const QByteArray &payload = frame.payload();
-            // The handshake answer, with its list of every type, comes compressed.
-            const qint16 type = payloadType(payload);
-            if (type == NetworkMessageType::HandshakeResponse) {
-                m_outBuffer += frameOf(LoginRequest(2, benchUserName(m_userIndex), benchPassword(),
-                                                    ClientType::LinuxDesktop, QString(), false));
-                step();
-                return !m_isFinished;
-            }
-            if (type == NetworkMessageType::LoginResponse) {
-                const auto message = NetworkMessage::createFromByteArray(payload);
-                const auto *response = dynamic_cast<const LoginResponse *>(message.get());
-                const bool isSuccess =
-                    response != nullptr && response->status() == LoginResponseStatus::Success;
-                if (!isSuccess)
-                    std::fprintf(stderr, "login of %s refused\n",
-                                 qPrintable(benchUserName(m_userIndex)));
-                finish(isSuccess);
-                return false;
-            }
-        }
-    }
-
-    void fail(const char *what)
+    void onFailed(const char *what) override
     {
         if (!m_isFinished)
-            std::fprintf(stderr, "client %s failed: %s\n", what, std::strerror(errno));
+            std::fprintf(stderr, "client %s failed: %s\n", qPrintable(benchUserName(m_userIndex)),
+                         what);
         finish(false);
     }
 
@@ -235,8 +132,8 @@ private:
         if (m_isFinished)
             return;
         m_isFinished = true;
-        if (m_tlsSession == LoginBurst::TlsSession::NewKeepingTicket && m_ssl != nullptr) {
-            SSL_SESSION *session = SSL_get1_session(m_ssl);
+        if (m_tlsSession == LoginBurst::TlsSession::NewKeepingTicket && ssl() != nullptr) {
+            SSL_SESSION *session = SSL_get1_session(ssl());
             if (session != nullptr && SSL_SESSION_is_resumable(session) != 1) {
                 SSL_SESSION_free(session);
                 session = nullptr;
@@ -245,11 +142,7 @@ private:
                 session != nullptr ? std::shared_ptr<SSL_SESSION>(session, SSL_SESSION_free)
                                    : std::shared_ptr<SSL_SESSION>();
         }
-        if (m_readNotifier != nullptr)
-            m_readNotifier->setEnabled(false);
-        if (m_writeNotifier != nullptr)
-            m_writeNotifier->setEnabled(false);
-        closeConnection();
+        close();
         m_group->onClientFinished(isSuccess);
         deleteLater();
     }
@@ -258,13 +151,6 @@ private:
     LoginBurst::Mode m_mode;
     LoginBurst::TlsSession m_tlsSession;
     int m_userIndex;
-    int m_fd = -1;
-    SSL *m_ssl = nullptr;
-    QSocketNotifier *m_readNotifier = nullptr;
-    QSocketNotifier *m_writeNotifier = nullptr;
-    QByteArray m_inBuffer;
-    QByteArray m_outBuffer;
-    bool m_isEncrypted = false;
     bool m_isFinished = false;
 };
 

@@ -1,7 +1,6 @@
 #include "relay_client.h"
 
 #include "bench_accounts.h"
-#include "loopback_tls.h"
 #include "messages/connection/login_request.h"
 #include "messages/connection/login_response.h"
 #include "messages/connection/ping_request.h"
@@ -10,7 +9,6 @@
 #include "native_frames.h"
 #include "records/text_message_properties.h"
 #include "relay_measurement.h"
-#include "values/data_frame.h"
 #include "wire/args_compression.h"
 
 #include <cstdio>
@@ -19,41 +17,26 @@ using namespace client_server_protocol;
 
 namespace bench_support {
 
-namespace {
-
-// Larger than any frame the server sends these clients.
-constexpr qint32 kMaxPayloadSize = 0x800000;
-
-} // namespace
-
-RelayClient::RelayClient(quint16 port, int userIndex, int threadIndex,
+RelayClient::RelayClient(quint16 port, TlsClientContext *context, int userIndex, int threadIndex,
                          RelayMeasurement *measurement, Counters *counters, QObject *parent)
-    : QObject(parent)
+    : RawTlsConnection(port, context, nullptr, parent)
     , m_userIndex(userIndex)
     , m_threadIndex(threadIndex)
     , m_measurement(measurement)
     , m_counters(counters)
 {
-    setUpUnverifiedTls(&m_socket, this, [this] {
-        m_lastRequestId = 1;
-        write(handshakeFrame());
-    });
-    connect(&m_socket, &QIODevice::readyRead, this, &RelayClient::onReadyRead);
-    connect(&m_socket, &QAbstractSocket::errorOccurred, this,
-            [this] { fail(qPrintable(m_socket.errorString())); });
-    m_socket.connectToHostEncrypted(QStringLiteral("127.0.0.1"), port);
 }
 
-RelayClient::~RelayClient()
+void RelayClient::onEncrypted()
 {
-    m_socket.disconnect(this);
-    m_socket.abort();
+    m_lastRequestId = 1;
+    send(handshakeFrame());
 }
 
 void RelayClient::ping()
 {
     if (m_isLoggedIn)
-        write(frameOf(PingRequest(++m_lastRequestId, 0, 0)));
+        send(frameOf(PingRequest(++m_lastRequestId, 0, 0)));
 }
 
 void RelayClient::sendTextMessages(qint64 roomId, std::vector<int> messageIndexes, int window)
@@ -74,28 +57,8 @@ void RelayClient::sendNextTextMessage()
         ++m_lastRequestId, m_roomId, 0, TextMessageType::Regular, TextMarkupType::TextPlain,
         m_measurement->textOf(messageIndex), properties));
     m_measurement->noteSent(messageIndex);
-    write(frame);
+    send(frame);
     ++m_unanswered;
-}
-
-void RelayClient::write(const QByteArray &frame)
-{
-    m_socket.write(frame);
-    // At once, not on the socket's next turn of the event loop.
-    m_socket.flush();
-}
-
-void RelayClient::onReadyRead()
-{
-    m_inBuffer.append(m_socket.readAll());
-    for (;;) {
-        const qsizetype sizeBefore = m_inBuffer.size();
-        const DataFrame frame = DataFrame::readFrom(&m_inBuffer, kMaxPayloadSize);
-        if (!frame.isNull())
-            onPayload(frame.payload());
-        else if (m_inBuffer.size() == sizeBefore)
-            break;
-    }
 }
 
 void RelayClient::onPayload(const QByteArray &payload)
@@ -120,14 +83,15 @@ void RelayClient::onPayload(const QByteArray &payload)
         onCreateTextMessageResponse(payload);
         break;
     case NetworkMessageType::HandshakeResponse:
-        write(frameOf(LoginRequest(++m_lastRequestId, benchUserName(m_userIndex), benchPassword(),
-                                   ClientType::LinuxDesktop, QString(), false)));
+        send(frameOf(LoginRequest(++m_lastRequestId, benchUserName(m_userIndex), benchPassword(),
+                                  ClientType::LinuxDesktop, QString(), false)));
         break;
     case NetworkMessageType::LoginResponse: {
         const auto message = NetworkMessage::createFromByteArray(payload);
         const auto *response = dynamic_cast<const LoginResponse *>(message.get());
         if (response == nullptr || response->status() != LoginResponseStatus::Success) {
-            fail("login refused");
+            close();
+            onFailed("login refused");
             break;
         }
         m_isLoggedIn = true;
@@ -155,7 +119,7 @@ void RelayClient::onCreateTextMessageResponse(const QByteArray &payload)
         sendNextTextMessage();
 }
 
-void RelayClient::fail(const char *what)
+void RelayClient::onFailed(const char *what)
 {
     if (m_hasFailed)
         return;

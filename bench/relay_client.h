@@ -1,8 +1,8 @@
 #pragma once
 
+#include "raw_tls_connection.h"
+
 #include <QByteArray>
-#include <QObject>
-#include <QSslSocket>
 
 #include <atomic>
 #include <vector>
@@ -15,7 +15,7 @@ class RelayMeasurement;
 // and the login of a bench user; then it hands every TextMessageCreatedEvent it receives to the
 // measurement and sends the text messages it is given. Of what it receives it decodes only the
 // message type, the answers to its own requests and the marker in an event's text.
-class RelayClient : public QObject
+class RelayClient : public RawTlsConnection
 {
 public:
     // Shared by the clients of a fleet.
@@ -25,9 +25,8 @@ public:
         std::atomic<int> refusedRequests{0};
     };
 
-    RelayClient(quint16 port, int userIndex, int threadIndex, RelayMeasurement *measurement,
-                Counters *counters, QObject *parent);
-    ~RelayClient() override;
+    RelayClient(quint16 port, TlsClientContext *context, int userIndex, int threadIndex,
+                RelayMeasurement *measurement, Counters *counters, QObject *parent);
 
     int userIndex() const { return m_userIndex; }
     // Keeps the connection from the server's ping timeout.
@@ -37,19 +36,16 @@ public:
     void sendTextMessages(qint64 roomId, std::vector<int> messageIndexes, int window);
 
 private:
-    void onReadyRead();
-    void onPayload(const QByteArray &payload);
+    void onEncrypted() override;
+    void onPayload(const QByteArray &payload) override;
+    void onFailed(const char *what) override;
     void onCreateTextMessageResponse(const QByteArray &payload);
     void sendNextTextMessage();
-    void fail(const char *what);
-    void write(const QByteArray &frame);
 
     int m_userIndex;
     int m_threadIndex;
     RelayMeasurement *m_measurement;
     Counters *m_counters;
-    QSslSocket m_socket;
-    QByteArray m_inBuffer;
     qint32 m_lastRequestId = 0;
     bool m_isLoggedIn = false;
     bool m_hasFailed = false;

@@ -1,6 +1,7 @@
 #include "relay_client_fleet.h"
 
 #include "process_figures.h"
+#include "tls_client_context.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -32,6 +33,7 @@ public:
         , m_threadIndex(threadIndex)
         , m_measurement(measurement)
         , m_counters(counters)
+        , m_context(new TlsClientContext(this))
         , m_keepAliveTimer(this)
     {
         connect(&m_keepAliveTimer, &QTimer::timeout, this, [this] {
@@ -49,8 +51,8 @@ public:
 
     void addClient(int userIndex)
     {
-        m_clients.push_back(
-            new RelayClient(m_port, userIndex, m_threadIndex, m_measurement, m_counters, this));
+        m_clients.push_back(new RelayClient(m_port, m_context, userIndex, m_threadIndex,
+                                            m_measurement, m_counters, this));
     }
 
     void removeClients()
@@ -75,6 +77,7 @@ private:
     int m_threadIndex;
     RelayMeasurement *m_measurement;
     RelayClient::Counters *m_counters;
+    TlsClientContext *m_context;
     std::vector<RelayClient *> m_clients;
     QTimer m_keepAliveTimer;
     std::atomic<qint64> m_threadId{0};
