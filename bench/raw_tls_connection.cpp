@@ -78,8 +78,12 @@ void RawTlsConnection::close()
     if (m_ssl != nullptr) {
         if (m_context)
             m_context->unwatch(m_fd, this);
-        SSL_set_quiet_shutdown(m_ssl, 1);
-        SSL_shutdown(m_ssl);
+        // A shutdown during the handshake leaves an error on the thread's queue, which the
+        // thread's next connection would take for its own.
+        if (SSL_is_init_finished(m_ssl) == 1) {
+            SSL_set_quiet_shutdown(m_ssl, 1);
+            SSL_shutdown(m_ssl);
+        }
         SSL_free(m_ssl);
     }
     m_ssl = nullptr;
