@@ -9,20 +9,18 @@
 // options starting with "--" are ignored, so that scripts/bench can pass those of the other
 // benchmarks.
 
-#include "loopback_tls.h"
 #include "messages/connection/ping_request.h"
 #include "messages/server_administration/server_health_request.h"
 #include "native_frames.h"
 #include "open_file_limit.h"
 #include "process_figures.h"
-#include "values/data_frame.h"
+#include "raw_tls_connection.h"
+#include "tls_client_context.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QProcess>
-#include <QSslConfiguration>
-#include <QSslSocket>
 #include <QThread>
 #include <QTimer>
 
@@ -60,66 +58,59 @@ struct Counters {
 };
 
 // One connection; lives on its group's thread.
-class BenchClient : public QObject
+class BenchClient : public bench_support::RawTlsConnection
 {
 public:
-    BenchClient(quint16 port, Counters *counters, QObject *parent)
-        : QObject(parent)
+    BenchClient(quint16 port, bench_support::TlsClientContext *context, Counters *counters,
+                QObject *parent)
+        : RawTlsConnection(port, context, nullptr, parent)
         , m_counters(counters)
     {
-        bench_support::setUpUnverifiedTls(
-            &m_socket, this, [this] { m_socket.write(bench_support::handshakeFrame()); });
-        connect(&m_socket, &QIODevice::readyRead, this, &BenchClient::onReadyRead);
-        connect(&m_socket, &QAbstractSocket::errorOccurred, this, [this] {
-            std::fprintf(stderr, "client socket error: %s\n", qPrintable(m_socket.errorString()));
-            m_counters->failed.fetch_add(1);
-        });
-        m_socket.connectToHostEncrypted(QStringLiteral("127.0.0.1"), port);
     }
 
     void ping()
     {
         static const QByteArray frame = frameOf(PingRequest(2, 0, 0));
         m_counters->pingsOutstanding.fetch_add(1);
-        m_socket.write(frame);
+        send(frame);
     }
 
     void requestBroadcast()
     {
         static const QByteArray frame = frameOf(ServerHealthRequest(3));
-        m_socket.write(frame);
+        send(frame);
     }
 
 private:
-    void onReadyRead()
+    void onEncrypted() override { send(bench_support::handshakeFrame()); }
+
+    void onPayload(const QByteArray &payload) override
     {
-        m_inBuffer.append(m_socket.readAll());
-        for (;;) {
-            const DataFrame frame = DataFrame::readFrom(&m_inBuffer, 0x800000);
-            if (frame.isNull())
-                break;
-            switch (bench_support::payloadType(frame.payload())) {
-            case NetworkMessageType::HandshakeResponse:
-                m_counters->ready.fetch_add(1);
-                break;
-            case NetworkMessageType::PingResponse:
-                m_counters->pongs.fetch_add(1, std::memory_order_relaxed);
-                m_counters->pingsOutstanding.fetch_sub(1);
-                if (m_counters->isPinging.load(std::memory_order_relaxed))
-                    ping();
-                break;
-            case NetworkMessageType::ServerErrorEvent:
-                m_counters->broadcasts.fetch_add(1, std::memory_order_relaxed);
-                break;
-            default:
-                break;
-            }
+        switch (bench_support::payloadType(payload)) {
+        case NetworkMessageType::HandshakeResponse:
+            m_counters->ready.fetch_add(1);
+            break;
+        case NetworkMessageType::PingResponse:
+            m_counters->pongs.fetch_add(1, std::memory_order_relaxed);
+            m_counters->pingsOutstanding.fetch_sub(1);
+            if (m_counters->isPinging.load(std::memory_order_relaxed))
+                ping();
+            break;
+        case NetworkMessageType::ServerErrorEvent:
+            m_counters->broadcasts.fetch_add(1, std::memory_order_relaxed);
+            break;
+        default:
+            break;
         }
     }
 
+    void onFailed(const char *what) override
+    {
+        std::fprintf(stderr, "client connection failed: %s\n", what);
+        m_counters->failed.fetch_add(1);
+    }
+
     Counters *m_counters;
-    QSslSocket m_socket;
-    QByteArray m_inBuffer;
 };
 
 // The connections of one client thread.
@@ -129,6 +120,7 @@ public:
     ClientGroup(quint16 port, Counters *counters)
         : m_port(port)
         , m_counters(counters)
+        , m_context(new bench_support::TlsClientContext(this))
         , m_keepAliveTimer(this)
     {
         connect(&m_keepAliveTimer, &QTimer::timeout, this, [this] {
@@ -141,7 +133,7 @@ public:
     void addClients(int count)
     {
         for (int i = 0; i < count; ++i)
-            m_clients.push_back(new BenchClient(m_port, m_counters, this));
+            m_clients.push_back(new BenchClient(m_port, m_context, m_counters, this));
     }
     void pingAll()
     {
@@ -153,6 +145,7 @@ public:
 private:
     quint16 m_port;
     Counters *m_counters;
+    bench_support::TlsClientContext *m_context;
     std::vector<BenchClient *> m_clients;
     QTimer m_keepAliveTimer;
 };
