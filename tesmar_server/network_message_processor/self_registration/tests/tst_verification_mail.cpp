@@ -45,11 +45,16 @@ private slots:
         const QString code = mailedCodeFor("frank", "frank@example.org");
         QVERIFY(!code.isEmpty());
         QVERIFY(isValid(*m_guest, "frank", "frank@example.org", code));
-        QVERIFY(!isValid(*m_guest, "frank", "frank@example.org", code.toLower()));
+        // A code of digits only (about one in 1,800) has no other case.
+        const QString lowered = code.toLower();
+        const bool hasOtherCase = lowered != code;
+        if (hasOtherCase)
+            QVERIFY(!isValid(*m_guest, "frank", "frank@example.org", lowered));
         QVERIFY(!isValid(*m_guest, "frank", "other@example.org", code));
         QVERIFY(!isValid(*m_guest, "Frank", "frank@example.org", code));
-        QCOMPARE(registerUser(*m_guest, "frank", "frank@example.org", code.toLower()),
-                 UserSelfRegistrationError::EmailAddressVerificationFailed);
+        if (hasOtherCase)
+            QCOMPARE(registerUser(*m_guest, "frank", "frank@example.org", lowered),
+                     UserSelfRegistrationError::EmailAddressVerificationFailed);
         QCOMPARE(registerUser(*m_guest, "frank", "other@example.org", code),
                  UserSelfRegistrationError::EmailAddressVerificationFailed);
         QCOMPARE(registerUser(*m_guest, "frank", "frank@example.org", code),
