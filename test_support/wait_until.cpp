@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QEventLoop>
+#include <QIODevice>
 #include <QTimer>
 
 namespace test_support {
@@ -21,6 +22,18 @@ bool waitUntil(const std::function<bool()> &condition, int timeoutMillis)
             return false;
         QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
     }
+}
+
+QByteArray readUntil(QIODevice *device, qsizetype size, int timeoutMillis)
+{
+    QByteArray data;
+    waitUntil(
+        [&] {
+            data += device->readAll();
+            return data.size() >= size;
+        },
+        timeoutMillis);
+    return data;
 }
 
 } // namespace test_support

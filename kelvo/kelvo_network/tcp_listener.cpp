@@ -4,6 +4,7 @@
 #include "logging/log_level_gate.h"
 #include "ssl_certificate_util.h"
 #include "ssl_socket_logger.h"
+#include "tls_connection_handle.h"
 
 #include <QDebug>
 #include <QFile>
@@ -98,7 +99,7 @@ void TcpListener::incomingConnection(qintptr socketDescriptor)
         sslSocket->setSslConfiguration(m_sslConfiguration);
         kelvo_network_impl::ServerTlsContextShare::lendTo(m_tlsContextShare, sslSocket);
         if (!m_isServerEncryptionDeferred)
-            sslSocket->startServerEncryption();
+            TlsConnectionHandle::startServerEncryption(sslSocket);
     }
     emit newConnection(socket);
 }

@@ -84,6 +84,11 @@ void TcpSocketWorker::start()
     // peer that sends faster than the worker reads is held back by the network.
     m_socket->setReadBufferSize(kReadChunkSize);
     freeSocketBuffersWhenEmpty(m_socket);
+    // The handshake is over: its flight need not stay in the TLS buffers.
+    if (m_sslSocket) {
+        m_tls = TlsConnectionHandle::take(m_sslSocket);
+        m_tls.releaseEmptyBuffers();
+    }
 
     m_pingTimer = new GreenTimer(this);
     connect(m_pingTimer, &GreenTimer::timeout, this, &TcpSocketWorker::onPingTimeout);
@@ -99,6 +104,7 @@ void TcpSocketWorker::start()
         connect(m_sslSocket, &QSslSocket::encryptedBytesWritten, this, [this] {
             if (!m_outBuffer.isEmpty())
                 flushOutBuffer();
+            m_tls.releaseEmptyBuffers();
         });
     } else {
         connect(m_socket, &QIODevice::bytesWritten, this, [this] {
@@ -145,6 +151,7 @@ void TcpSocketWorker::onSocketReadyRead()
         if (readSize <= 0 || !cutFrames())
             return;
     }
+    m_tls.releaseEmptyBuffers();
 }
 
 qint32 TcpSocketWorker::maxFramePayloadSize() const

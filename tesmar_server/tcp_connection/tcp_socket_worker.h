@@ -1,5 +1,6 @@
 #pragma once
 
+#include "tls_connection_handle.h"
 #include "wire/network_message_pointer.h"
 
 #include <QByteArray>
@@ -82,6 +83,8 @@ private:
     SocketWorkerDeliveries *m_deliveries = nullptr;
     QTcpSocket *m_socket;
     QSslSocket *m_sslSocket;
+    // Freed after the socket, which may still write when it goes.
+    TlsConnectionHandle m_tls;
     // The source of what this connection's input makes the server log.
     const QString m_peerAddressText;
     bool m_isArgsCompressionEnabled = false;

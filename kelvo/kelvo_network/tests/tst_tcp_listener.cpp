@@ -2,6 +2,7 @@
 #include "ssl_certificate_util.h"
 #include "ssl_socket_logger.h"
 #include "tcp_listener.h"
+#include "wait_until.h"
 
 #include <QProcess>
 #include <QRegularExpression>
@@ -15,6 +16,7 @@
 
 using test_support::CapturedLogLine;
 using test_support::LogCapture;
+using test_support::readUntil;
 
 namespace {
 
@@ -43,18 +45,6 @@ std::unique_ptr<QTcpSocket> nextSocket(QSignalSpy &spy)
     if (spy.isEmpty() && !spy.wait(30000))
         return nullptr;
     return std::unique_ptr<QTcpSocket>(spy.takeFirst().at(0).value<QTcpSocket *>());
-}
-
-QByteArray readUntil(QIODevice *device, qsizetype size)
-{
-    QByteArray data = device->readAll();
-    QDeadlineTimer deadline(30000);
-    while (data.size() < size && !deadline.hasExpired()) {
-        QSignalSpy spy(device, &QIODevice::readyRead);
-        spy.wait(100);
-        data += device->readAll();
-    }
-    return data;
 }
 
 // Keeps the descriptors it accepts, for the test to wrap.

@@ -1,6 +1,7 @@
 #include "intake/impl/tls_handshake_waiter.h"
 
 #include "timers/green_timer.h"
+#include "tls_connection_handle.h"
 
 #include <QMutexLocker>
 #include <QSslSocket>
@@ -67,7 +68,7 @@ void TlsHandshakeWaiter::start()
     else if (m_socket->state() == QAbstractSocket::UnconnectedState)
         giveUp();
     else if (m_socket->mode() == QSslSocket::UnencryptedMode)
-        m_socket->startServerEncryption();
+        TlsConnectionHandle::startServerEncryption(m_socket);
 }
 
 void TlsHandshakeWaiter::onEncrypted()

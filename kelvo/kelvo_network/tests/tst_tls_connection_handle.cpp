@@ -1,0 +1,155 @@
+#include "ssl_certificate_util.h"
+#include "tcp_listener.h"
+#include "tls_connection_handle.h"
+#include "wait_until.h"
+
+#include <QRandomGenerator>
+#include <QSignalSpy>
+#include <QSslSocket>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+std::unique_ptr<QSslSocket> nextSocket(QSignalSpy &spy)
+{
+    if (spy.isEmpty() && !spy.wait(30000))
+        return nullptr;
+    return std::unique_ptr<QSslSocket>(
+        qobject_cast<QSslSocket *>(spy.takeFirst().at(0).value<QTcpSocket *>()));
+}
+
+QByteArray randomBytes(qsizetype size)
+{
+    QByteArray bytes(size, Qt::Uninitialized);
+    for (char &byte : bytes)
+        byte = char(QRandomGenerator::global()->bounded(256));
+    return bytes;
+}
+
+} // namespace
+
+using test_support::readUntil;
+
+class TestTlsConnectionHandle : public QObject
+{
+    Q_OBJECT
+
+private:
+    SslCertificate m_identity;
+
+    struct Pair {
+        std::unique_ptr<TcpListener> listener;
+        std::unique_ptr<QSslSocket> client;
+        std::unique_ptr<QSslSocket> server;
+    };
+
+    // A client and the listener's socket for it, the server's handshake started as the
+    // listener or as its receiver starts it.
+    Pair connectedPair(bool isEncryptionDeferred)
+    {
+        Pair pair;
+        pair.listener = std::make_unique<TcpListener>(
+            HostPort("127.0.0.1", 0), m_identity.certificate(), m_identity.privateKey());
+        pair.listener->setServerEncryptionDeferred(isEncryptionDeferred);
+        QSignalSpy spy(pair.listener.get(), &TcpListener::newConnection);
+        pair.client = std::make_unique<QSslSocket>();
+        pair.client->setPeerVerifyMode(QSslSocket::VerifyNone);
+        pair.client->connectToHostEncrypted("127.0.0.1", pair.listener->serverPort());
+        pair.server = nextSocket(spy);
+        if (pair.server && isEncryptionDeferred)
+            TlsConnectionHandle::startServerEncryption(pair.server.get());
+        return pair;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        qRegisterMetaType<QTcpSocket *>();
+        m_identity = createSelfSignedSslCertificate();
+        QVERIFY(!m_identity.isNull());
+    }
+
+    void init() { QTest::failOnWarning(QRegularExpression(".*")); }
+
+    void buffersReleasedAndConnectionCarriesOn_data()
+    {
+        QTest::addColumn<bool>("isEncryptionDeferred");
+        QTest::newRow("started by the listener") << false;
+        QTest::newRow("started by the receiver") << true;
+    }
+
+    // The handshake's flight stays in the buffers until released; released between
+    // exchanges of more than a buffer's worth, both ways, every byte still arrives.
+    void buffersReleasedAndConnectionCarriesOn()
+    {
+        QFETCH(bool, isEncryptionDeferred);
+        Pair pair = connectedPair(isEncryptionDeferred);
+        QVERIFY(pair.server);
+        QTRY_VERIFY_WITH_TIMEOUT(pair.client->isEncrypted() && pair.server->isEncrypted(), 30000);
+        const TlsConnectionHandle handle = TlsConnectionHandle::take(pair.server.get());
+        QVERIFY(!handle.isNull());
+        QVERIFY(TlsConnectionHandle::take(pair.server.get()).isNull());
+        QVERIFY2(handle.bufferCapacity() > 1000,
+                 qPrintable(QString::number(handle.bufferCapacity())));
+        handle.releaseEmptyBuffers();
+        QCOMPARE(handle.bufferCapacity(), 0);
+
+        for (const qsizetype size : {qsizetype(5), qsizetype(300000)}) {
+            const QByteArray up = randomBytes(size);
+            pair.client->write(up);
+            QCOMPARE(readUntil(pair.server.get(), size), up);
+            handle.releaseEmptyBuffers();
+            QCOMPARE(handle.bufferCapacity(), 0);
+            const QByteArray down = randomBytes(size);
+            pair.server->write(down);
+            QCOMPARE(readUntil(pair.client.get(), size), down);
+            handle.releaseEmptyBuffers();
+            QCOMPARE(handle.bufferCapacity(), 0);
+        }
+    }
+
+    // A socket that frees its connection object before the handle leaves the handle's
+    // reference usable. One freed before any handle took it leaves nothing to take, so that a
+    // later socket at the same address cannot take a freed object.
+    void socketFreesItsConnectionFirst()
+    {
+        Pair taken = connectedPair(false);
+        QVERIFY(taken.server);
+        QTRY_VERIFY_WITH_TIMEOUT(taken.server->isEncrypted(), 30000);
+        const TlsConnectionHandle handle = TlsConnectionHandle::take(taken.server.get());
+        QVERIFY(!handle.isNull());
+        // The socket's close_notify stays unsent in the write buffer.
+        taken.server.reset();
+        handle.releaseEmptyBuffers();
+        QVERIFY(handle.bufferCapacity() > 0);
+
+        Pair untaken = connectedPair(false);
+        QVERIFY(untaken.server);
+        QTRY_VERIFY_WITH_TIMEOUT(untaken.server->isEncrypted(), 30000);
+        QSslSocket *const gone = untaken.server.get();
+        untaken.server.reset();
+        QVERIFY(TlsConnectionHandle::take(gone).isNull());
+    }
+
+    // Only handshakes started through the handle are noted.
+    void handshakeStartedElsewhereGivesNone()
+    {
+        TcpListener listener(HostPort("127.0.0.1", 0), m_identity.certificate(),
+                             m_identity.privateKey());
+        listener.setServerEncryptionDeferred(true);
+        QSignalSpy spy(&listener, &TcpListener::newConnection);
+        QSslSocket client;
+        client.setPeerVerifyMode(QSslSocket::VerifyNone);
+        client.connectToHostEncrypted("127.0.0.1", listener.serverPort());
+        const std::unique_ptr<QSslSocket> server = nextSocket(spy);
+        QVERIFY(server);
+        server->startServerEncryption();
+        QTRY_VERIFY_WITH_TIMEOUT(server->isEncrypted(), 30000);
+        QVERIFY(TlsConnectionHandle::take(server.get()).isNull());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestTlsConnectionHandle)
+#include "tst_tls_connection_handle.moc"

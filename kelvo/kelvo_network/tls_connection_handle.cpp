@@ -1,0 +1,153 @@
+#include "tls_connection_handle.h"
+
+#include <QHash>
+#include <QMutex>
+#include <QSslSocket>
+#include <QVarLengthArray>
+
+#include <openssl/bio.h>
+#include <openssl/buffer.h>
+#include <openssl/ssl.h>
+
+#include <utility>
+
+namespace {
+
+// The connection objects created on this thread while a handshake is being started.
+struct StartingHandshake {
+    bool isActive = false;
+    SSL *ssl = nullptr;
+    int createdCount = 0;
+};
+
+thread_local StartingHandshake t_starting;
+
+// Noted connection objects by socket, until a handle takes them or they are freed. The socket
+// is also the object's extra data under exDataIndex(), so that freeing it removes its entry.
+QMutex s_notedMutex;
+QHash<const QSslSocket *, SSL *> s_noted;
+
+void onConnectionCreated(void *parent, void *, CRYPTO_EX_DATA *, int, long, void *)
+{
+    if (!t_starting.isActive)
+        return;
+    t_starting.ssl = static_cast<SSL *>(parent);
+    ++t_starting.createdCount;
+}
+
+void onConnectionFreed(void *parent, void *data, CRYPTO_EX_DATA *, int, long, void *)
+{
+    if (t_starting.ssl == parent)
+        t_starting.ssl = nullptr;
+    if (data == nullptr)
+        return;
+    const QMutexLocker locker(&s_notedMutex);
+    const auto entry = s_noted.constFind(static_cast<const QSslSocket *>(data));
+    if (entry != s_noted.cend() && entry.value() == parent)
+        s_noted.erase(entry);
+}
+
+int exDataIndex()
+{
+    static const int index =
+        SSL_get_ex_new_index(0, nullptr, onConnectionCreated, nullptr, onConnectionFreed);
+    return index;
+}
+
+// The connection's read and write buffers that are memory buffers, each once.
+QVarLengthArray<BIO *, 2> memoryBuffersOf(SSL *ssl)
+{
+    QVarLengthArray<BIO *, 2> buffers;
+    if (ssl == nullptr)
+        return buffers;
+    for (BIO *bio : {SSL_get_rbio(ssl), SSL_get_wbio(ssl)}) {
+        if (bio != nullptr && BIO_method_type(bio) == BIO_TYPE_MEM &&
+            BIO_test_flags(bio, BIO_FLAGS_MEM_RDONLY) == 0 && !buffers.contains(bio))
+            buffers.append(bio);
+    }
+    return buffers;
+}
+
+qsizetype capacityOf(BIO *bio)
+{
+    BUF_MEM *memory = nullptr;
+    BIO_get_mem_ptr(bio, &memory);
+    return memory == nullptr ? 0 : qsizetype(memory->max);
+}
+
+void releaseIfEmpty(BIO *bio)
+{
+    if (BIO_ctrl_pending(bio) != 0 || capacityOf(bio) == 0)
+        return;
+    BUF_MEM *empty = BUF_MEM_new();
+    if (empty != nullptr)
+        BIO_set_mem_buf(bio, empty, BIO_CLOSE);
+}
+
+} // namespace
+
+TlsConnectionHandle::TlsConnectionHandle(SSL *ssl)
+    : m_ssl(ssl)
+{
+}
+
+TlsConnectionHandle::~TlsConnectionHandle()
+{
+    SSL_free(m_ssl);
+}
+
+TlsConnectionHandle::TlsConnectionHandle(TlsConnectionHandle &&other) noexcept
+    : m_ssl(std::exchange(other.m_ssl, nullptr))
+{
+}
+
+TlsConnectionHandle &TlsConnectionHandle::operator=(TlsConnectionHandle &&other) noexcept
+{
+    if (this != &other) {
+        SSL_free(m_ssl);
+        m_ssl = std::exchange(other.m_ssl, nullptr);
+    }
+    return *this;
+}
+
+void TlsConnectionHandle::startServerEncryption(QSslSocket *socket)
+{
+    const int index = exDataIndex();
+    t_starting = StartingHandshake{true, nullptr, 0};
+    socket->startServerEncryption();
+    const StartingHandshake started = std::exchange(t_starting, StartingHandshake{});
+    // Only an object that is surely this socket's: exactly one was created, and it lives.
+    if (index < 0 || started.createdCount != 1 || started.ssl == nullptr)
+        return;
+    if (SSL_set_ex_data(started.ssl, index, socket) != 1)
+        return;
+    const QMutexLocker locker(&s_notedMutex);
+    s_noted.insert(socket, started.ssl);
+}
+
+TlsConnectionHandle TlsConnectionHandle::take(QSslSocket *socket)
+{
+    SSL *ssl = nullptr;
+    {
+        const QMutexLocker locker(&s_notedMutex);
+        ssl = s_noted.take(socket);
+    }
+    if (ssl == nullptr || SSL_up_ref(ssl) != 1)
+        return {};
+    SSL_set_ex_data(ssl, exDataIndex(), nullptr);
+    return TlsConnectionHandle(ssl);
+}
+
+void TlsConnectionHandle::releaseEmptyBuffers() const
+{
+    for (BIO *bio : memoryBuffersOf(m_ssl))
+        releaseIfEmpty(bio);
+}
+
+qsizetype TlsConnectionHandle::bufferCapacity() const
+{
+    qsizetype capacity = 0;
+    for (BIO *bio : memoryBuffersOf(m_ssl))
+        capacity += capacityOf(bio);
+    return capacity;
+}
