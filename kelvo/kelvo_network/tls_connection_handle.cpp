@@ -24,8 +24,17 @@ thread_local StartingHandshake t_starting;
 
 // Noted connection objects by socket, until a handle takes them or they are freed. The socket
 // is also the object's extra data under exDataIndex(), so that freeing it removes its entry.
-QMutex s_notedMutex;
-QHash<const QSslSocket *, SSL *> s_noted;
+struct NotedConnections {
+    QMutex mutex;
+    QHash<const QSslSocket *, SSL *> bySocket;
+};
+
+// Never destroyed: a connection object may be freed while the program's statics go.
+NotedConnections &noted()
+{
+    static auto *connections = new NotedConnections;
+    return *connections;
+}
 
 void onConnectionCreated(void *parent, void *, CRYPTO_EX_DATA *, int, long, void *)
 {
@@ -41,10 +50,11 @@ void onConnectionFreed(void *parent, void *data, CRYPTO_EX_DATA *, int, long, vo
         t_starting.ssl = nullptr;
     if (data == nullptr)
         return;
-    const QMutexLocker locker(&s_notedMutex);
-    const auto entry = s_noted.constFind(static_cast<const QSslSocket *>(data));
-    if (entry != s_noted.cend() && entry.value() == parent)
-        s_noted.erase(entry);
+    NotedConnections &connections = noted();
+    const QMutexLocker locker(&connections.mutex);
+    const auto entry = connections.bySocket.constFind(static_cast<const QSslSocket *>(data));
+    if (entry != connections.bySocket.cend() && entry.value() == parent)
+        connections.bySocket.erase(entry);
 }
 
 int exDataIndex()
@@ -121,16 +131,18 @@ void TlsConnectionHandle::startServerEncryption(QSslSocket *socket)
         return;
     if (SSL_set_ex_data(started.ssl, index, socket) != 1)
         return;
-    const QMutexLocker locker(&s_notedMutex);
-    s_noted.insert(socket, started.ssl);
+    NotedConnections &connections = noted();
+    const QMutexLocker locker(&connections.mutex);
+    connections.bySocket.insert(socket, started.ssl);
 }
 
 TlsConnectionHandle TlsConnectionHandle::take(QSslSocket *socket)
 {
     SSL *ssl = nullptr;
     {
-        const QMutexLocker locker(&s_notedMutex);
-        ssl = s_noted.take(socket);
+        NotedConnections &connections = noted();
+        const QMutexLocker locker(&connections.mutex);
+        ssl = connections.bySocket.take(socket);
     }
     if (ssl == nullptr || SSL_up_ref(ssl) != 1)
         return {};
