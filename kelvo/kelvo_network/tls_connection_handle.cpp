@@ -22,11 +22,13 @@ struct StartingHandshake {
 
 thread_local StartingHandshake t_starting;
 
-// Noted connection objects by socket, until a handle takes them or they are freed. The socket
-// is also the object's extra data under exDataIndex(), so that freeing it removes its entry.
+// Noted connection objects by socket, until a handle takes them or they are freed; and the
+// other way round, so that freeing an object removes its entry. The index's own extra data is
+// never written: the framework writes to indexes after its own without reserving them.
 struct NotedConnections {
     QMutex mutex;
     QHash<const QSslSocket *, SSL *> bySocket;
+    QHash<const SSL *, const QSslSocket *> socketByConnection;
 };
 
 // Never destroyed: a connection object may be freed while the program's statics go.
@@ -44,17 +46,17 @@ void onConnectionCreated(void *parent, void *, CRYPTO_EX_DATA *, int, long, void
     ++t_starting.createdCount;
 }
 
-void onConnectionFreed(void *parent, void *data, CRYPTO_EX_DATA *, int, long, void *)
+void onConnectionFreed(void *parent, void *, CRYPTO_EX_DATA *, int, long, void *)
 {
     if (t_starting.ssl == parent)
         t_starting.ssl = nullptr;
-    if (data == nullptr)
-        return;
     NotedConnections &connections = noted();
     const QMutexLocker locker(&connections.mutex);
-    const auto entry = connections.bySocket.constFind(static_cast<const QSslSocket *>(data));
-    if (entry != connections.bySocket.cend() && entry.value() == parent)
-        connections.bySocket.erase(entry);
+    const auto socket = connections.socketByConnection.constFind(static_cast<const SSL *>(parent));
+    if (socket == connections.socketByConnection.cend())
+        return;
+    connections.bySocket.remove(socket.value());
+    connections.socketByConnection.erase(socket);
 }
 
 int exDataIndex()
@@ -129,11 +131,12 @@ void TlsConnectionHandle::startServerEncryption(QSslSocket *socket)
     // Only an object that is surely this socket's: exactly one was created, and it lives.
     if (index < 0 || started.createdCount != 1 || started.ssl == nullptr)
         return;
-    if (SSL_set_ex_data(started.ssl, index, socket) != 1)
-        return;
     NotedConnections &connections = noted();
     const QMutexLocker locker(&connections.mutex);
+    if (SSL *earlier = connections.bySocket.value(socket))
+        connections.socketByConnection.remove(earlier);
     connections.bySocket.insert(socket, started.ssl);
+    connections.socketByConnection.insert(started.ssl, socket);
 }
 
 TlsConnectionHandle TlsConnectionHandle::take(QSslSocket *socket)
@@ -143,10 +146,11 @@ TlsConnectionHandle TlsConnectionHandle::take(QSslSocket *socket)
         NotedConnections &connections = noted();
         const QMutexLocker locker(&connections.mutex);
         ssl = connections.bySocket.take(socket);
+        if (ssl != nullptr)
+            connections.socketByConnection.remove(ssl);
     }
     if (ssl == nullptr || SSL_up_ref(ssl) != 1)
         return {};
-    SSL_set_ex_data(ssl, exDataIndex(), nullptr);
     return TlsConnectionHandle(ssl);
 }
 
@@ -162,4 +166,11 @@ qsizetype TlsConnectionHandle::bufferCapacity() const
     for (BIO *bio : memoryBuffersOf(m_ssl))
         capacity += capacityOf(bio);
     return capacity;
+}
+
+qsizetype TlsConnectionHandle::notedCount()
+{
+    NotedConnections &connections = noted();
+    const QMutexLocker locker(&connections.mutex);
+    return connections.bySocket.size();
 }

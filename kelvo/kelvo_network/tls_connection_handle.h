@@ -26,11 +26,13 @@ public:
     // The connection object noted for the socket, or a null handle when there is none (another
     // TLS backend, or the socket has freed it). Once per socket, on its thread.
     static TlsConnectionHandle take(QSslSocket *socket);
+    // How many connection objects are noted and not taken.
+    static qsizetype notedCount();
 
     bool isNull() const { return m_ssl == nullptr; }
 
     // Frees the memory of each of the two buffers that is empty. What the connection reads and
-    // writes stays the same. On the socket's thread, between its calls.
+    // writes stays the same. On the socket's thread, also from within its signals.
     void releaseEmptyBuffers() const;
     // The bytes the two buffers keep allocated, held or not.
     qsizetype bufferCapacity() const;

@@ -111,26 +111,47 @@ private slots:
     }
 
     // A socket that frees its connection object before the handle leaves the handle's
-    // reference usable. One freed before any handle took it leaves nothing to take, so that a
-    // later socket at the same address cannot take a freed object.
+    // reference usable.
     void socketFreesItsConnectionFirst()
     {
-        Pair taken = connectedPair(false);
-        QVERIFY(taken.server);
-        QTRY_VERIFY_WITH_TIMEOUT(taken.server->isEncrypted(), 30000);
-        const TlsConnectionHandle handle = TlsConnectionHandle::take(taken.server.get());
+        Pair pair = connectedPair(false);
+        QVERIFY(pair.server);
+        QTRY_VERIFY_WITH_TIMEOUT(pair.server->isEncrypted(), 30000);
+        const TlsConnectionHandle handle = TlsConnectionHandle::take(pair.server.get());
         QVERIFY(!handle.isNull());
         // The socket's close_notify stays unsent in the write buffer.
-        taken.server.reset();
+        pair.server.reset();
         handle.releaseEmptyBuffers();
         QVERIFY(handle.bufferCapacity() > 0);
+    }
 
-        Pair untaken = connectedPair(false);
-        QVERIFY(untaken.server);
-        QTRY_VERIFY_WITH_TIMEOUT(untaken.server->isEncrypted(), 30000);
-        QSslSocket *const gone = untaken.server.get();
-        untaken.server.reset();
-        QVERIFY(TlsConnectionHandle::take(gone).isNull());
+    void connectionFreedBeforeTakeIsForgotten_data()
+    {
+        QTest::addColumn<bool>("isSocketDeleted");
+        QTest::newRow("peer leaves after the handshake") << false;
+        QTest::newRow("socket deleted after the handshake") << true;
+    }
+
+    // A connection object freed before any handle took it is no longer noted, so that neither
+    // its socket nor a later socket at the same address can take a freed object.
+    void connectionFreedBeforeTakeIsForgotten()
+    {
+        QFETCH(bool, isSocketDeleted);
+        const qsizetype notedBefore = TlsConnectionHandle::notedCount();
+        Pair pair = connectedPair(false);
+        QVERIFY(pair.server);
+        QTRY_VERIFY_WITH_TIMEOUT(pair.server->isEncrypted() && pair.client->isEncrypted(), 30000);
+        QCOMPARE(TlsConnectionHandle::notedCount(), notedBefore + 1);
+        if (isSocketDeleted) {
+            pair.server.reset();
+        } else {
+            pair.client->abort();
+            QTRY_COMPARE_WITH_TIMEOUT(pair.server->state(), QAbstractSocket::UnconnectedState,
+                                      30000);
+        }
+        QCOMPARE(TlsConnectionHandle::notedCount(), notedBefore);
+        if (!isSocketDeleted)
+            QVERIFY(TlsConnectionHandle::take(pair.server.get()).isNull());
     }
 
     // Only handshakes started through the handle are noted.
