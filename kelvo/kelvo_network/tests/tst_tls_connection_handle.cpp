@@ -1,9 +1,9 @@
 #include "ssl_certificate_util.h"
 #include "tcp_listener.h"
 #include "tls_connection_handle.h"
+#include "util/random_util.h"
 #include "wait_until.h"
 
-#include <QRandomGenerator>
 #include <QSignalSpy>
 #include <QSslSocket>
 #include <QtTest>
@@ -18,14 +18,6 @@ std::unique_ptr<QSslSocket> nextSocket(QSignalSpy &spy)
         return nullptr;
     return std::unique_ptr<QSslSocket>(
         qobject_cast<QSslSocket *>(spy.takeFirst().at(0).value<QTcpSocket *>()));
-}
-
-QByteArray randomBytes(qsizetype size)
-{
-    QByteArray bytes(size, Qt::Uninitialized);
-    for (char &byte : bytes)
-        byte = char(QRandomGenerator::global()->bounded(256));
-    return bytes;
 }
 
 } // namespace
@@ -96,13 +88,13 @@ private slots:
         handle.releaseEmptyBuffers();
         QCOMPARE(handle.bufferCapacity(), 0);
 
-        for (const qsizetype size : {qsizetype(5), qsizetype(300000)}) {
-            const QByteArray up = randomBytes(size);
+        for (const int size : {5, 300000}) {
+            const QByteArray up = generateRandomBytes(size);
             pair.client->write(up);
             QCOMPARE(readUntil(pair.server.get(), size), up);
             handle.releaseEmptyBuffers();
             QCOMPARE(handle.bufferCapacity(), 0);
-            const QByteArray down = randomBytes(size);
+            const QByteArray down = generateRandomBytes(size);
             pair.server->write(down);
             QCOMPARE(readUntil(pair.client.get(), size), down);
             handle.releaseEmptyBuffers();
