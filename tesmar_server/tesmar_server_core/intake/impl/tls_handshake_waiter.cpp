@@ -85,6 +85,9 @@ void TlsHandshakeWaiter::handOver()
     QObject *relay = m_link->relay;
     if (relay != nullptr) {
         QSslSocket *socket = std::exchange(m_socket, nullptr);
+        // What the handshake left to send (a session ticket) goes out from here, not from the
+        // relay's thread.
+        socket->flush();
         socket->setParent(nullptr);
         socket->moveToThread(relay->thread());
         // The relay cannot go while the lock is held; after that the queued call owns the socket.

@@ -3,15 +3,37 @@
 #include "tcp_listener.h"
 #include "tcp_socket_worker_thread.h"
 
+#include <QDeadlineTimer>
 #include <QSet>
 #include <QSignalSpy>
+#include <QSslSocket>
 #include <QTcpSocket>
+#include <QThread>
 #include <QtTest>
 
+#include <atomic>
 #include <memory>
+#include <thread>
 #include <vector>
 
 using tcp_connection_impl::TcpSocketWorkerThread;
+
+namespace {
+
+// Listening on a free port with a new self-signed certificate, the handshake left to the relay;
+// null when that fails.
+std::unique_ptr<TcpListener> deferredTlsListener()
+{
+    const SslCertificate identity = createSelfSignedSslCertificate();
+    if (identity.isNull())
+        return nullptr;
+    auto listener = std::make_unique<TcpListener>(HostPort("127.0.0.1", 0), identity.certificate(),
+                                                  identity.privateKey());
+    listener->setServerEncryptionDeferred(true);
+    return listener->isListening() ? std::move(listener) : nullptr;
+}
+
+} // namespace
 
 class TestTlsHandshakeRelay : public QObject
 {
@@ -24,13 +46,9 @@ private slots:
     // signature takes a thread for milliseconds, and two on one thread wait for each other.
     void handshakesUnderWayGetThreadsOfTheirOwn()
     {
-        const SslCertificate identity = createSelfSignedSslCertificate();
-        QVERIFY(!identity.isNull());
-        TcpListener listener(HostPort("127.0.0.1", 0), identity.certificate(),
-                             identity.privateKey());
-        listener.setServerEncryptionDeferred(true);
-        QVERIFY(listener.isListening());
-        QSignalSpy accepted(&listener, &TcpListener::newConnection);
+        const std::unique_ptr<TcpListener> listener = deferredTlsListener();
+        QVERIFY(listener);
+        QSignalSpy accepted(listener.get(), &TcpListener::newConnection);
         TlsHandshakeRelay relay;
 
         const QList<TcpSocketWorkerThread *> workerThreads = TcpSocketWorkerThread::threads();
@@ -39,7 +57,7 @@ private slots:
         QSet<QThread *> threads;
         for (qsizetype i = 0; i < workerThreads.size(); ++i) {
             peers.push_back(std::make_unique<QTcpSocket>());
-            peers.back()->connectToHost(QHostAddress::LocalHost, listener.serverPort());
+            peers.back()->connectToHost(QHostAddress::LocalHost, listener->serverPort());
             QVERIFY(accepted.wait(30000));
             auto *socket = accepted.takeFirst().at(0).value<QTcpSocket *>();
             relay.relay(socket);
@@ -48,6 +66,49 @@ private slots:
         QCOMPARE(threads.size(), workerThreads.size());
         for (TcpSocketWorkerThread *thread : workerThreads)
             QVERIFY(threads.contains(thread));
+    }
+
+    // The session ticket that ends a handshake leaves from the worker thread: a client gets it
+    // while the relay's thread is busy with other work.
+    void sessionTicketLeavesBeforeTheHandBack()
+    {
+        const std::unique_ptr<TcpListener> listener = deferredTlsListener();
+        QVERIFY(listener);
+        TlsHandshakeRelay relay;
+        connect(listener.get(), &TcpListener::newConnection, &relay, &TlsHandshakeRelay::relay);
+
+        std::atomic<bool> hasTicket{false};
+        std::unique_ptr<QTcpSocket> handedBack;
+        connect(&relay, &TlsHandshakeRelay::socketEncrypted, this, [&](QTcpSocket *socket) {
+            handedBack.reset(socket);
+            QDeadlineTimer deadline(10000);
+            while (!hasTicket && !deadline.hasExpired())
+                QThread::msleep(5);
+        });
+
+        const quint16 port = listener->serverPort();
+        std::thread clientThread([&hasTicket, port] {
+            QSslSocket client;
+            client.setPeerVerifyMode(QSslSocket::VerifyNone);
+            client.setProtocol(QSsl::TlsV1_3);
+            QSslConfiguration configuration = client.sslConfiguration();
+            // Else the client keeps no ticket and says nothing of one.
+            configuration.setSslOption(QSsl::SslOptionDisableSessionPersistence, false);
+            client.setSslConfiguration(configuration);
+            QObject::connect(&client, &QSslSocket::newSessionTicketReceived, &client,
+                             [&hasTicket] { hasTicket = true; });
+            client.connectToHostEncrypted(QStringLiteral("127.0.0.1"), port);
+            if (!client.waitForEncrypted(30000))
+                return;
+            // First bytes right behind the handshake, as a login request comes.
+            client.write("x");
+            QDeadlineTimer deadline(30000);
+            while (!hasTicket && !deadline.hasExpired())
+                client.waitForReadyRead(100);
+        });
+        QTRY_VERIFY_WITH_TIMEOUT(handedBack != nullptr, 30000);
+        clientThread.join();
+        QVERIFY(hasTicket);
     }
 };
 
