@@ -32,6 +32,30 @@ int systemMaxListenBacklog()
     return isNumber && value > 0 ? value : SOMAXCONN;
 }
 
+// Gives the accepted descriptor to the socket; on failure logs it and lets the socket go.
+bool takeDescriptor(QTcpSocket *socket, qintptr socketDescriptor)
+{
+    if (socket->setSocketDescriptor(socketDescriptor, QAbstractSocket::ConnectedState,
+                                    QIODevice::ReadWrite))
+        return true;
+    qCritical() << "Cannot set socket descriptor: " << socketDescriptor << ".";
+    socket->deleteLater();
+    return false;
+}
+
+// The TLS server socket of an accepted descriptor, its handshake not started; null on failure.
+QSslSocket *makeTlsSocket(qintptr socketDescriptor, const QSslConfiguration &configuration,
+                          const std::shared_ptr<kelvo_network_impl::ServerTlsContextShare> &share)
+{
+    auto *socket = new QSslSocket;
+    new SslSocketLogger(socket);
+    if (!takeDescriptor(socket, socketDescriptor))
+        return nullptr;
+    socket->setSslConfiguration(configuration);
+    kelvo_network_impl::ServerTlsContextShare::lendTo(share, socket);
+    return socket;
+}
+
 } // namespace
 
 TcpListener::TcpListener(const HostPort &hostPort, const QSslCertificate &certificate,
@@ -78,28 +102,35 @@ void TcpListener::setServerEncryptionDeferred(bool isDeferred)
     m_isServerEncryptionDeferred = isDeferred;
 }
 
+void TcpListener::setSocketCreationDeferred(bool isDeferred)
+{
+    m_isSocketCreationDeferred = isDeferred;
+}
+
+TcpListener::TlsSocketMaker TcpListener::tlsSocketMaker() const
+{
+    return
+        [configuration = m_sslConfiguration, share = m_tlsContextShare](qintptr socketDescriptor) {
+            return makeTlsSocket(socketDescriptor, configuration, share);
+        };
+}
+
 void TcpListener::incomingConnection(qintptr socketDescriptor)
 {
-    QTcpSocket *socket;
-    QSslSocket *sslSocket = nullptr;
     if (m_certificate.isNull()) {
-        socket = new QTcpSocket;
-    } else {
-        sslSocket = new QSslSocket;
-        new SslSocketLogger(sslSocket);
-        socket = sslSocket;
-    }
-    if (!socket->setSocketDescriptor(socketDescriptor, QAbstractSocket::ConnectedState,
-                                     QIODevice::ReadWrite)) {
-        qCritical() << "Cannot set socket descriptor: " << socketDescriptor << ".";
-        socket->deleteLater();
+        auto *socket = new QTcpSocket;
+        if (takeDescriptor(socket, socketDescriptor))
+            emit newConnection(socket);
         return;
     }
-    if (sslSocket != nullptr) {
-        sslSocket->setSslConfiguration(m_sslConfiguration);
-        kelvo_network_impl::ServerTlsContextShare::lendTo(m_tlsContextShare, sslSocket);
-        if (!m_isServerEncryptionDeferred)
-            TlsConnectionHandle::startServerEncryption(sslSocket);
+    if (m_isSocketCreationDeferred) {
+        emit newSocketDescriptor(socketDescriptor);
+        return;
     }
+    QSslSocket *socket = makeTlsSocket(socketDescriptor, m_sslConfiguration, m_tlsContextShare);
+    if (socket == nullptr)
+        return;
+    if (!m_isServerEncryptionDeferred)
+        TlsConnectionHandle::startServerEncryption(socket);
     emit newConnection(socket);
 }

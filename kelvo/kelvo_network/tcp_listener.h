@@ -7,8 +7,10 @@
 #include <QSslKey>
 #include <QTcpServer>
 
+#include <functional>
 #include <memory>
 
+class QSslSocket;
 class QTcpSocket;
 
 namespace kelvo_network_impl {
@@ -35,9 +37,23 @@ public:
     // thread is spared it.
     void setServerEncryptionDeferred(bool isDeferred);
 
+    // Deferred, a TLS listener makes no socket either: it hands each accepted descriptor over
+    // through newSocketDescriptor, and the owner makes the socket with tlsSocketMaker() on the
+    // thread the socket is to live on, sparing this thread that work too. The socket comes as
+    // with the encryption deferred. A listener without certificate hands over its plain sockets.
+    void setSocketCreationDeferred(bool isDeferred);
+
+    // Makes the TLS socket of a descriptor that the listener handed over, on the calling thread;
+    // on any thread, also once the listener is gone. Null, logged, when the socket cannot take
+    // the descriptor.
+    using TlsSocketMaker = std::function<QSslSocket *(qintptr socketDescriptor)>;
+    TlsSocketMaker tlsSocketMaker() const;
+
 signals:
     // The socket has no parent; the receiver takes ownership.
     void newConnection(QTcpSocket *socket);
+    // The receiver takes the descriptor over.
+    void newSocketDescriptor(qintptr socketDescriptor);
 
 protected:
     void incomingConnection(qintptr socketDescriptor) override;
@@ -48,4 +64,5 @@ private:
     QSslConfiguration m_sslConfiguration;
     const std::shared_ptr<kelvo_network_impl::ServerTlsContextShare> m_tlsContextShare;
     bool m_isServerEncryptionDeferred = false;
+    bool m_isSocketCreationDeferred = false;
 };

@@ -9,6 +9,7 @@
 #include <QSignalSpy>
 #include <QSslConfiguration>
 #include <QSslSocket>
+#include <QThread>
 #include <QtTest>
 
 #include <memory>
@@ -47,6 +48,54 @@ std::unique_ptr<QTcpSocket> nextSocket(QSignalSpy &spy)
     return std::unique_ptr<QTcpSocket>(spy.takeFirst().at(0).value<QTcpSocket *>());
 }
 
+// Who sets up and starts the server socket of an accepted connection.
+enum Deferral { NothingDeferred, EncryptionDeferred, SocketCreationDeferred };
+
+void addDeferralRows()
+{
+    QTest::addColumn<int>("deferral");
+    QTest::newRow("started by the listener") << int(NothingDeferred);
+    QTest::newRow("started by the receiver") << int(EncryptionDeferred);
+    QTest::newRow("made by the receiver") << int(SocketCreationDeferred);
+}
+
+// The server sockets of a listener in a deferral's mode, made as their receiver would make
+// them, their handshakes not started.
+class ServerSockets
+{
+public:
+    ServerSockets(TcpListener *listener, int deferral)
+        : m_listener(listener)
+        , m_deferral(deferral)
+        , m_sockets(listener, &TcpListener::newConnection)
+        , m_descriptors(listener, &TcpListener::newSocketDescriptor)
+    {
+        listener->setServerEncryptionDeferred(deferral == EncryptionDeferred);
+        listener->setSocketCreationDeferred(deferral == SocketCreationDeferred);
+    }
+
+    bool isStartedByReceiver() const { return m_deferral != NothingDeferred; }
+
+    // The next socket, owned by the caller; null when none comes in time or no socket is made.
+    std::unique_ptr<QSslSocket> next()
+    {
+        if (m_deferral != SocketCreationDeferred) {
+            std::unique_ptr<QTcpSocket> socket = nextSocket(m_sockets);
+            return std::unique_ptr<QSslSocket>(qobject_cast<QSslSocket *>(socket.release()));
+        }
+        if (m_descriptors.isEmpty() && !m_descriptors.wait(30000))
+            return nullptr;
+        const auto descriptor = m_descriptors.takeFirst().at(0).value<qintptr>();
+        return std::unique_ptr<QSslSocket>(m_listener->tlsSocketMaker()(descriptor));
+    }
+
+private:
+    TcpListener *m_listener;
+    int m_deferral;
+    QSignalSpy m_sockets;
+    QSignalSpy m_descriptors;
+};
+
 // Keeps the descriptors it accepts, for the test to wrap.
 class DescriptorServer : public QTcpServer
 {
@@ -74,20 +123,15 @@ private slots:
         QVERIFY(!m_identity.isNull());
     }
 
-    void handshakeWithFrameworkClient_data()
-    {
-        QTest::addColumn<bool>("isEncryptionDeferred");
-        QTest::newRow("started by the listener") << false;
-        QTest::newRow("started by the receiver") << true;
-    }
+    void handshakeWithFrameworkClient_data() { addDeferralRows(); }
 
     void handshakeWithFrameworkClient()
     {
-        QFETCH(bool, isEncryptionDeferred);
+        QFETCH(int, deferral);
         LogCapture capture;
         TcpListener listener(HostPort("127.0.0.1", 0), m_identity.certificate(),
                              m_identity.privateKey());
-        listener.setServerEncryptionDeferred(isEncryptionDeferred);
+        ServerSockets sockets(&listener, deferral);
         QVERIFY(listener.isListening());
         const quint16 port = listener.serverPort();
         QVERIFY(port != 0);
@@ -97,17 +141,15 @@ private slots:
                                       "connections.")
                                   .arg(port)}));
 
-        QSignalSpy spy(&listener, &TcpListener::newConnection);
         QSslSocket client;
         client.setPeerVerifyMode(QSslSocket::VerifyNone);
         client.connectToHostEncrypted("127.0.0.1", port);
-        const std::unique_ptr<QTcpSocket> socket = nextSocket(spy);
+        const std::unique_ptr<QSslSocket> socket = sockets.next();
         QVERIFY(socket);
         QVERIFY(socket->parent() == nullptr);
-        auto *sslSocket = qobject_cast<QSslSocket *>(socket.get());
-        QVERIFY(sslSocket != nullptr);
+        QSslSocket *sslSocket = socket.get();
         QVERIFY(hasLogger(sslSocket));
-        if (isEncryptionDeferred) {
+        if (sockets.isStartedByReceiver()) {
             QCOMPARE(sslSocket->mode(), QSslSocket::UnencryptedMode);
             sslSocket->startServerEncryption();
         }
@@ -123,6 +165,51 @@ private slots:
         // A client without certificate or pre-shared key gives the logger nothing to say.
         QCOMPARE(loggerLines(capture), QStringList());
         QCOMPARE(capture.count(QtCriticalMsg), 0);
+    }
+
+    // The maker serves on another thread once its listener is gone.
+    void makerOutlivesItsListener()
+    {
+        auto listener = std::make_unique<TcpListener>(
+            HostPort("127.0.0.1", 0), m_identity.certificate(), m_identity.privateKey());
+        listener->setSocketCreationDeferred(true);
+        QVERIFY(listener->isListening());
+        QSignalSpy descriptors(listener.get(), &TcpListener::newSocketDescriptor);
+        QSslSocket client;
+        client.setPeerVerifyMode(QSslSocket::VerifyNone);
+        client.connectToHostEncrypted("127.0.0.1", listener->serverPort());
+        QVERIFY(descriptors.wait(30000));
+        const auto descriptor = descriptors.takeFirst().at(0).value<qintptr>();
+        const TcpListener::TlsSocketMaker maker = listener->tlsSocketMaker();
+        listener.reset();
+
+        QThread thread;
+        thread.start();
+        const auto stop = qScopeGuard([&thread] {
+            thread.quit();
+            thread.wait();
+        });
+        QSslSocket *socket = nullptr;
+        // The socket lives on the thread, a child of this context.
+        auto *context = new QObject;
+        context->moveToThread(&thread);
+        QMetaObject::invokeMethod(
+            context,
+            [&socket, &maker, descriptor, context] {
+                socket = maker(descriptor);
+                if (socket != nullptr) {
+                    socket->setParent(context);
+                    socket->startServerEncryption();
+                    QObject::connect(socket, &QSslSocket::readyRead, socket,
+                                     [socket] { socket->write(socket->readAll()); });
+                }
+            },
+            Qt::BlockingQueuedConnection);
+        QVERIFY(socket != nullptr);
+        QTRY_VERIFY_WITH_TIMEOUT(client.isEncrypted(), 30000);
+        client.write("echo");
+        QCOMPARE(readUntil(&client, 4), QByteArray("echo"));
+        context->deleteLater();
     }
 
     void handshakeWithOpenSslClient()
@@ -216,8 +303,11 @@ private slots:
     void plainTcpWithoutCertificate()
     {
         TcpListener listener(HostPort("127.0.0.1", 0), QSslCertificate(), QSslKey());
+        // Deferring the making of TLS sockets leaves plain ones as they are.
+        listener.setSocketCreationDeferred(true);
         QVERIFY(listener.isListening());
         QSignalSpy spy(&listener, &TcpListener::newConnection);
+        QSignalSpy descriptors(&listener, &TcpListener::newSocketDescriptor);
         QTcpSocket client;
         client.connectToHost("127.0.0.1", listener.serverPort());
         const std::unique_ptr<QTcpSocket> socket = nextSocket(spy);
@@ -226,6 +316,7 @@ private slots:
         QVERIFY(!hasLogger(socket.get()));
         client.write("plain");
         QCOMPARE(readUntil(socket.get(), 5), QByteArray("plain"));
+        QVERIFY(descriptors.isEmpty());
     }
 
     void failureIsReportedToTheOwner()
@@ -262,23 +353,17 @@ private slots:
     }
 
     // Each client offers the session ticket of the connection before: the second and later
-    // resume their sessions (no certificate chain is sent again), whichever of them started the
-    // handshake, and what they send still arrives.
-    void reconnectingClientResumesItsSession_data()
-    {
-        QTest::addColumn<bool>("isEncryptionDeferred");
-        QTest::newRow("started by the listener") << false;
-        QTest::newRow("started by the receiver") << true;
-    }
+    // resume their sessions (no certificate chain is sent again), whichever of them made the
+    // socket or started the handshake, and what they send still arrives.
+    void reconnectingClientResumesItsSession_data() { addDeferralRows(); }
 
     void reconnectingClientResumesItsSession()
     {
-        QFETCH(bool, isEncryptionDeferred);
+        QFETCH(int, deferral);
         TcpListener listener(HostPort("127.0.0.1", 0), m_identity.certificate(),
                              m_identity.privateKey());
-        listener.setServerEncryptionDeferred(isEncryptionDeferred);
+        ServerSockets sockets(&listener, deferral);
         QVERIFY(listener.isListening());
-        QSignalSpy spy(&listener, &TcpListener::newConnection);
         QByteArray ticket;
         for (int i = 0; i < 3; ++i) {
             QSslSocket client;
@@ -289,10 +374,10 @@ private slots:
             client.setSslConfiguration(configuration);
             QSignalSpy ticketSpy(&client, &QSslSocket::newSessionTicketReceived);
             client.connectToHostEncrypted("127.0.0.1", listener.serverPort());
-            const std::unique_ptr<QTcpSocket> socket = nextSocket(spy);
+            const std::unique_ptr<QSslSocket> socket = sockets.next();
             QVERIFY(socket);
-            auto *sslSocket = qobject_cast<QSslSocket *>(socket.get());
-            if (isEncryptionDeferred)
+            QSslSocket *sslSocket = socket.get();
+            if (sockets.isStartedByReceiver())
                 sslSocket->startServerEncryption();
             QTRY_VERIFY_WITH_TIMEOUT(client.isEncrypted(), 30000);
             QCOMPARE(client.peerCertificate(), m_identity.certificate());

@@ -28,7 +28,15 @@ PreLoginConnectionLimiter::~PreLoginConnectionLimiter() = default;
 
 bool PreLoginConnectionLimiter::admit(QTcpSocket *socket)
 {
-    const QHostAddress address = socket->peerAddress();
+    QObject *ticket = admit(socket->peerAddress());
+    if (ticket == nullptr)
+        return false;
+    ticket->setParent(socket);
+    return true;
+}
+
+QObject *PreLoginConnectionLimiter::admit(const QHostAddress &address)
+{
     int total = 0;
     int fromAddress = 0;
     {
@@ -36,10 +44,8 @@ bool PreLoginConnectionLimiter::admit(QTcpSocket *socket)
         total = m_counts->total;
         fromAddress = m_counts->byAddress.value(address);
     }
-    if (total < maxConnections && fromAddress < maxConnectionsPerAddress) {
-        new PreLoginConnectionTicket(m_counts, address, socket);
-        return true;
-    }
+    if (total < maxConnections && fromAddress < maxConnectionsPerAddress)
+        return new PreLoginConnectionTicket(m_counts, address, nullptr);
     const QString addressText = address.toString();
     const OutsideInputLogScope logScope(addressText);
     if (total >= maxConnections) {
@@ -53,7 +59,7 @@ bool PreLoginConnectionLimiter::admit(QTcpSocket *socket)
                                     .arg(maxConnectionsPerAddress)
                                     .arg(addressText);
     }
-    return false;
+    return nullptr;
 }
 
 void PreLoginConnectionLimiter::moveTicket(QObject *from, QObject *to)

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+class QHostAddress;
 class QObject;
 class QTcpSocket;
 
@@ -26,6 +27,9 @@ public:
 
     // Gives the socket its ticket, or logs why not and returns false: the caller closes it.
     bool admit(QTcpSocket *socket);
+    // The same for a connection from the address whose socket is still to be made: the ticket,
+    // without parent, for the caller to give to the socket; null when refused.
+    QObject *admit(const QHostAddress &address);
     // The ticket of one owner goes to another (the socket's to its native connection).
     static void moveTicket(QObject *from, QObject *to);
     // The owner's place is freed: its connection has logged in.

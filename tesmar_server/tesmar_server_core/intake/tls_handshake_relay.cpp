@@ -56,11 +56,28 @@ void TlsHandshakeRelay::relay(QTcpSocket *socket)
         emit socketEncrypted(socket);
         return;
     }
+    startWaiter([&](QThread *thread) {
+        return new TlsHandshakeWaiter(sslSocket, thread, m_link, handshakeTimeoutMillis);
+    });
+}
+
+void TlsHandshakeRelay::relay(qintptr socketDescriptor, TcpListener::TlsSocketMaker maker,
+                              QObject *companion)
+{
+    startWaiter([&](QThread *thread) {
+        return new TlsHandshakeWaiter(socketDescriptor, std::move(maker), companion, thread, m_link,
+                                      handshakeTimeoutMillis);
+    });
+}
+
+void TlsHandshakeRelay::startWaiter(
+    const std::function<TlsHandshakeWaiter *(QThread *thread)> &makeWaiter)
+{
     TlsHandshakeWaiter *waiter;
     {
         QMutexLocker locker(&m_link->mutex);
         QThread *thread = leastBusyThread();
-        waiter = new TlsHandshakeWaiter(sslSocket, thread, m_link, handshakeTimeoutMillis);
+        waiter = makeWaiter(thread);
         waiter->moveToThread(thread);
     }
     QMetaObject::invokeMethod(waiter, &TlsHandshakeWaiter::start, Qt::QueuedConnection);

@@ -34,7 +34,13 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDebug>
+#include <QHostAddress>
+#include <QNetworkInterface>
 #include <QTcpSocket>
+
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 namespace {
 
@@ -42,6 +48,23 @@ void quitWithCode1()
 {
     QMetaObject::invokeMethod(
         QCoreApplication::instance(), [] { QCoreApplication::exit(1); }, Qt::QueuedConnection);
+}
+
+// The address of a connected socket's peer; null when the system cannot tell it.
+QHostAddress peerAddress(qintptr socketDescriptor)
+{
+    sockaddr_storage address{};
+    socklen_t size = sizeof(address);
+    if (::getpeername(int(socketDescriptor), reinterpret_cast<sockaddr *>(&address), &size) != 0)
+        return QHostAddress();
+    QHostAddress peer(reinterpret_cast<const sockaddr *>(&address));
+    // Named by its interface, as the framework's sockets name it.
+    if (address.ss_family == AF_INET6) {
+        const auto scopeId = int(reinterpret_cast<const sockaddr_in6 *>(&address)->sin6_scope_id);
+        if (scopeId != 0)
+            peer.setScopeId(QNetworkInterface::interfaceNameFromIndex(scopeId));
+    }
+    return peer;
 }
 
 } // namespace
@@ -152,7 +175,7 @@ void TesmarServer::restartTcpUdpListeners()
     }
     const SslCertificate &identity = m_sslCertificateManager->sslCertificate();
     m_tcpListener = new TcpListener(hostPort, identity.certificate(), identity.privateKey(), this);
-    m_tcpListener->setServerEncryptionDeferred(true);
+    m_tcpListener->setSocketCreationDeferred(true);
     if (!m_tcpListener->isListening()) {
         // The listener has logged why.
         delete std::exchange(m_tcpListener, nullptr);
@@ -160,6 +183,10 @@ void TesmarServer::restartTcpUdpListeners()
         return;
     }
     connect(m_tcpListener, &TcpListener::newConnection, this, &TesmarServer::onNewConnection);
+    connect(m_tcpListener, &TcpListener::newSocketDescriptor, this,
+            [this, maker = m_tcpListener->tlsSocketMaker()](qintptr socketDescriptor) {
+                onNewSocketDescriptor(socketDescriptor, maker);
+            });
     m_udpDatagramProcessor->restartUdpListener(m_tcpListener->serverPort());
 }
 
@@ -171,6 +198,17 @@ void TesmarServer::onNewConnection(QTcpSocket *socket)
         return;
     }
     m_tlsHandshakeRelay->relay(socket);
+}
+
+void TesmarServer::onNewSocketDescriptor(qintptr socketDescriptor,
+                                         const std::function<QSslSocket *(qintptr)> &maker)
+{
+    QObject *ticket = m_preLoginConnectionLimiter->admit(peerAddress(socketDescriptor));
+    if (ticket == nullptr) {
+        ::close(int(socketDescriptor));
+        return;
+    }
+    m_tlsHandshakeRelay->relay(socketDescriptor, maker, ticket);
 }
 
 void TesmarServer::onNetworkMessage(const client_server_protocol::NetworkMessage &message,

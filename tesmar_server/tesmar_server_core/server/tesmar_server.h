@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QtGlobal>
 
+#include <functional>
 #include <memory>
 
 class CallManager;
@@ -18,6 +19,7 @@ class MemoryTrimmer;
 class PreLoginConnectionLimiter;
 class PresenceStatusManager;
 class PushNotificationSender;
+class QSslSocket;
 class QTcpSocket;
 class SslCertificateManager;
 class TcpConnection;
@@ -97,6 +99,9 @@ public slots:
     // be opened ends the event loop with code 1.
     void restartTcpUdpListeners();
     void onNewConnection(QTcpSocket *socket);
+    // The maker is the listener's tlsSocketMaker().
+    void onNewSocketDescriptor(qintptr socketDescriptor,
+                               const std::function<QSslSocket *(qintptr)> &maker);
     void onNetworkMessage(const client_server_protocol::NetworkMessage &message,
                           TcpConnection *connection);
     // Tells the session's most recently bound connection its new UDP key.

@@ -6,6 +6,8 @@
 #include <QMutexLocker>
 #include <QSslSocket>
 
+#include <unistd.h>
+
 namespace tesmar_server_core_impl {
 
 namespace {
@@ -34,18 +36,34 @@ private:
 TlsHandshakeWaiter::TlsHandshakeWaiter(QSslSocket *socket, QThread *thread,
                                        std::shared_ptr<TlsHandshakeRelayLink> link,
                                        qint64 timeoutMillis)
-    : m_socket(socket)
+    : TlsHandshakeWaiter(-1, nullptr, nullptr, thread, std::move(link), timeoutMillis)
+{
+    m_socket = socket;
+    m_socket->setParent(this);
+}
+
+TlsHandshakeWaiter::TlsHandshakeWaiter(qintptr socketDescriptor, TcpListener::TlsSocketMaker maker,
+                                       QObject *companion, QThread *thread,
+                                       std::shared_ptr<TlsHandshakeRelayLink> link,
+                                       qint64 timeoutMillis)
+    : m_socket(nullptr)
+    , m_socketDescriptor(socketDescriptor)
+    , m_maker(std::move(maker))
+    , m_companion(companion)
     , m_workerThread(thread)
     , m_link(std::move(link))
     , m_timeoutMillis(timeoutMillis)
 {
-    m_socket->setParent(this);
+    if (m_companion != nullptr)
+        m_companion->setParent(this);
     m_link->waiters.insert(this);
     ++m_link->waiterCounts[m_workerThread];
 }
 
 TlsHandshakeWaiter::~TlsHandshakeWaiter()
 {
+    if (m_socketDescriptor >= 0)
+        ::close(int(m_socketDescriptor));
     QMutexLocker locker(&m_link->mutex);
     m_link->waiters.remove(this);
     const auto count = m_link->waiterCounts.find(m_workerThread);
@@ -55,6 +73,18 @@ TlsHandshakeWaiter::~TlsHandshakeWaiter()
 
 void TlsHandshakeWaiter::start()
 {
+    if (m_socket == nullptr) {
+        m_socket = m_maker(m_socketDescriptor);
+        if (m_socket == nullptr) {
+            // The maker has logged why; the descriptor is still this waiter's to close.
+            deleteLater();
+            return;
+        }
+        m_socketDescriptor = -1;
+        m_socket->setParent(this);
+        if (m_companion != nullptr)
+            m_companion->setParent(m_socket);
+    }
     m_timeoutTimer = new GreenTimer(this);
     m_timeoutTimer->setSingleShot(true);
     connect(m_timeoutTimer, &GreenTimer::timeout, this, &TlsHandshakeWaiter::giveUp);
@@ -81,13 +111,13 @@ void TlsHandshakeWaiter::onEncrypted()
 
 void TlsHandshakeWaiter::handOver()
 {
+    // What the handshake left to send (a session ticket) goes out from here, not from the
+    // relay's thread; outside the lock, as it may also read.
+    m_socket->flush();
     QMutexLocker locker(&m_link->mutex);
     QObject *relay = m_link->relay;
     if (relay != nullptr) {
         QSslSocket *socket = std::exchange(m_socket, nullptr);
-        // What the handshake left to send (a session ticket) goes out from here, not from the
-        // relay's thread.
-        socket->flush();
         socket->setParent(nullptr);
         socket->moveToThread(relay->thread());
         // The relay cannot go while the lock is held; after that the queued call owns the socket.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tcp_listener.h"
+
 #include <QHash>
 #include <QMutex>
 #include <QObject>
@@ -39,6 +41,12 @@ public:
     // encrypted in time.
     TlsHandshakeWaiter(QSslSocket *socket, QThread *thread,
                        std::shared_ptr<TlsHandshakeRelayLink> link, qint64 timeoutMillis);
+    // The same for a descriptor whose socket start() makes; the companion becomes a child of
+    // the waiter until then, and of the socket after.
+    TlsHandshakeWaiter(qintptr socketDescriptor, TcpListener::TlsSocketMaker maker,
+                       QObject *companion, QThread *thread,
+                       std::shared_ptr<TlsHandshakeRelayLink> link, qint64 timeoutMillis);
+    // A descriptor whose socket was never made is closed.
     ~TlsHandshakeWaiter() override;
 
     void start();
@@ -49,6 +57,10 @@ private:
     void giveUp();
 
     QSslSocket *m_socket;
+    // Until start() makes the socket: -1 once made, or when a socket was given.
+    qintptr m_socketDescriptor = -1;
+    TcpListener::TlsSocketMaker m_maker;
+    QObject *m_companion = nullptr;
     QThread *const m_workerThread;
     std::shared_ptr<TlsHandshakeRelayLink> m_link;
     qint64 m_timeoutMillis;

@@ -4,6 +4,7 @@
 #include "tcp_socket_worker_thread.h"
 
 #include <QDeadlineTimer>
+#include <QPointer>
 #include <QSet>
 #include <QSignalSpy>
 #include <QSslSocket>
@@ -31,6 +32,20 @@ std::unique_ptr<TcpListener> deferredTlsListener()
                                                   identity.privateKey());
     listener->setServerEncryptionDeferred(true);
     return listener->isListening() ? std::move(listener) : nullptr;
+}
+
+// Hands the listener's descriptors to the relay, as the server does, each with a new companion
+// that the list keeps track of.
+void relayDescriptors(TcpListener *listener, TlsHandshakeRelay *relay,
+                      QList<QPointer<QObject>> *companions)
+{
+    listener->setSocketCreationDeferred(true);
+    QObject::connect(listener, &TcpListener::newSocketDescriptor, relay,
+                     [relay, companions, maker = listener->tlsSocketMaker()](qintptr descriptor) {
+                         auto *companion = new QObject;
+                         companions->append(companion);
+                         relay->relay(descriptor, maker, companion);
+                     });
 }
 
 } // namespace
@@ -75,7 +90,8 @@ private slots:
         const std::unique_ptr<TcpListener> listener = deferredTlsListener();
         QVERIFY(listener);
         TlsHandshakeRelay relay;
-        connect(listener.get(), &TcpListener::newConnection, &relay, &TlsHandshakeRelay::relay);
+        QList<QPointer<QObject>> companions;
+        relayDescriptors(listener.get(), &relay, &companions);
 
         std::atomic<bool> hasTicket{false};
         std::unique_ptr<QTcpSocket> handedBack;
@@ -87,7 +103,8 @@ private slots:
         });
 
         const quint16 port = listener->serverPort();
-        std::thread clientThread([&hasTicket, port] {
+        // Joined however the test ends.
+        std::jthread clientThread([&hasTicket, port] {
             QSslSocket client;
             client.setPeerVerifyMode(QSslSocket::VerifyNone);
             client.setProtocol(QSsl::TlsV1_3);
@@ -109,6 +126,27 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(handedBack != nullptr, 30000);
         clientThread.join();
         QVERIFY(hasTicket);
+        // The companion came back with the socket.
+        QCOMPARE(companions.size(), 1);
+        QVERIFY(companions.at(0) != nullptr);
+        QCOMPARE(companions.at(0)->parent(), handedBack.get());
+    }
+
+    // A peer that leaves during its handshake takes the companion of its socket with it.
+    void companionGoesWhenThePeerLeaves()
+    {
+        const std::unique_ptr<TcpListener> listener = deferredTlsListener();
+        QVERIFY(listener);
+        TlsHandshakeRelay relay;
+        QList<QPointer<QObject>> companions;
+        relayDescriptors(listener.get(), &relay, &companions);
+        QSignalSpy encrypted(&relay, &TlsHandshakeRelay::socketEncrypted);
+        QTcpSocket peer;
+        peer.connectToHost(QHostAddress::LocalHost, listener->serverPort());
+        QTRY_COMPARE_WITH_TIMEOUT(companions.size(), 1, 30000);
+        peer.abort();
+        QTRY_VERIFY_WITH_TIMEOUT(companions.at(0).isNull(), 30000);
+        QVERIFY(encrypted.isEmpty());
     }
 };
 
