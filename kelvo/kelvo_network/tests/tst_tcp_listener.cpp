@@ -193,6 +193,8 @@ private slots:
         // The socket lives on the thread, a child of this context.
         auto *context = new QObject;
         context->moveToThread(&thread);
+        // Goes on its thread before the thread stops, however the test ends.
+        const auto release = qScopeGuard([context] { context->deleteLater(); });
         QMetaObject::invokeMethod(
             context,
             [&socket, &maker, descriptor, context] {
@@ -209,7 +211,6 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(client.isEncrypted(), 30000);
         client.write("echo");
         QCOMPARE(readUntil(&client, 4), QByteArray("echo"));
-        context->deleteLater();
     }
 
     void handshakeWithOpenSslClient()

@@ -148,6 +148,38 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(companions.at(0).isNull(), 30000);
         QVERIFY(encrypted.isEmpty());
     }
+
+    // A descriptor whose socket is never made, or whose relay goes at once, is closed, and its
+    // companion goes with it.
+    void descriptorsLeftWithoutSocketAreClosed_data()
+    {
+        QTest::addColumn<bool>("isRelayGone");
+        QTest::newRow("no socket made") << false;
+        QTest::newRow("relay gone") << true;
+    }
+
+    void descriptorsLeftWithoutSocketAreClosed()
+    {
+        QFETCH(bool, isRelayGone);
+        const std::unique_ptr<TcpListener> listener = deferredTlsListener();
+        QVERIFY(listener);
+        listener->setSocketCreationDeferred(true);
+        auto relay = std::make_unique<TlsHandshakeRelay>();
+        const TcpListener::TlsSocketMaker maker =
+            isRelayGone ? listener->tlsSocketMaker()
+                        : TcpListener::TlsSocketMaker([](qintptr) { return nullptr; });
+        QPointer<QObject> companion;
+        connect(listener.get(), &TcpListener::newSocketDescriptor, this, [&](qintptr descriptor) {
+            companion = new QObject;
+            relay->relay(descriptor, maker, companion);
+            if (isRelayGone)
+                relay.reset();
+        });
+        QTcpSocket peer;
+        peer.connectToHost(QHostAddress::LocalHost, listener->serverPort());
+        QTRY_VERIFY_WITH_TIMEOUT(peer.state() == QAbstractSocket::UnconnectedState, 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(companion.isNull(), 30000);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestTlsHandshakeRelay)
