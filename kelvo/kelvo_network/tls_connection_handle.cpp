@@ -7,8 +7,13 @@
 
 #include <openssl/bio.h>
 #include <openssl/buffer.h>
+#include <openssl/err.h>
 #include <openssl/ssl.h>
 
+#include <sys/socket.h>
+
+#include <cerrno>
+#include <climits>
 #include <utility>
 
 namespace {
@@ -85,6 +90,27 @@ qsizetype capacityOf(BIO *bio)
     BUF_MEM *memory = nullptr;
     BIO_get_mem_ptr(bio, &memory);
     return memory == nullptr ? 0 : qsizetype(memory->max);
+}
+
+BIO *writeBufferOf(SSL *ssl)
+{
+    BIO *bio = ssl == nullptr ? nullptr : SSL_get_wbio(ssl);
+    if (bio == nullptr || BIO_method_type(bio) != BIO_TYPE_MEM ||
+        BIO_test_flags(bio, BIO_FLAGS_MEM_RDONLY) != 0)
+        return nullptr;
+    return bio;
+}
+
+// Drops the first count bytes of a memory buffer.
+void consume(BIO *bio, qint64 count)
+{
+    char discarded[4096];
+    while (count > 0) {
+        const int read = BIO_read(bio, discarded, int(qMin<qint64>(count, sizeof discarded)));
+        if (read <= 0)
+            return;
+        count -= read;
+    }
 }
 
 void releaseIfEmpty(BIO *bio)
@@ -166,6 +192,38 @@ qsizetype TlsConnectionHandle::bufferCapacity() const
     for (BIO *bio : memoryBuffersOf(m_ssl))
         capacity += capacityOf(bio);
     return capacity;
+}
+
+qint64 TlsConnectionHandle::encryptAndSend(qintptr descriptor, const char *data, qint64 size) const
+{
+    BIO *buffer = writeBufferOf(m_ssl);
+    if (buffer == nullptr || descriptor < 0 || size <= 0 || BIO_ctrl_pending(buffer) != 0)
+        return -1;
+    ERR_clear_error();
+    const int encrypted = SSL_write(m_ssl, data, int(qMin<qint64>(size, INT_MAX)));
+    if (encrypted <= 0) {
+        // The socket's own write meets the same state and reports it.
+        ERR_clear_error();
+        return -1;
+    }
+    char *pending = nullptr;
+    const long pendingSize = BIO_get_mem_data(buffer, &pending);
+    if (pendingSize > 0) {
+        const ssize_t sent =
+            ::send(int(descriptor), pending, size_t(pendingSize), MSG_NOSIGNAL | MSG_DONTWAIT);
+        // A failed send leaves everything to the socket's flush, which meets the failure too.
+        if (sent > 0)
+            consume(buffer, sent);
+    }
+    if (BIO_ctrl_pending(buffer) == 0)
+        releaseIfEmpty(buffer);
+    return encrypted;
+}
+
+bool TlsConnectionHandle::hasUnsentBytes() const
+{
+    BIO *buffer = writeBufferOf(m_ssl);
+    return buffer != nullptr && BIO_ctrl_pending(buffer) != 0;
 }
 
 qsizetype TlsConnectionHandle::notedCount()

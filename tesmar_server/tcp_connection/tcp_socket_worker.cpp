@@ -242,11 +242,19 @@ void TcpSocketWorker::flushOutBuffer()
     // A peer that has left makes every later write fail.
     const OutsideInputLogScope logScope(m_peerAddressText);
     qint64 written = -1;
+    bool isSentDirectly = false;
     if (m_socket->state() == QAbstractSocket::ConnectedState) {
-        const qint64 room = maxSocketPendingBytes - socketPendingBytes();
-        written = room <= 0 ? 0
-                            : m_socket->write(m_outBuffer.constData(),
-                                              qMin<qint64>(room, m_outBuffer.size()));
+        const qint64 pending = socketPendingBytes();
+        const qint64 room = maxSocketPendingBytes - pending;
+        const qint64 size = qMin<qint64>(room, m_outBuffer.size());
+        // With nothing queued in the socket, the bytes need not pass through its buffers.
+        if (pending == 0 && m_sslSocket != nullptr && m_sslSocket->isEncrypted()) {
+            written =
+                m_tls.encryptAndSend(m_socket->socketDescriptor(), m_outBuffer.constData(), size);
+            isSentDirectly = written >= 0;
+        }
+        if (!isSentDirectly)
+            written = room <= 0 ? 0 : m_socket->write(m_outBuffer.constData(), size);
     }
     if (written < 0) {
         qCritical() << "QTcpSocket write error.";
@@ -256,7 +264,9 @@ void TcpSocketWorker::flushOutBuffer()
     compact(&m_outBuffer);
     if (!m_outBuffer.isEmpty())
         scheduleFlushRetry();
-    m_socket->flush();
+    // What the system did not take waits in the socket, which sends it when it can.
+    if (!isSentDirectly || m_tls.hasUnsentBytes())
+        m_socket->flush();
 }
 
 void TcpSocketWorker::scheduleFlushRetry()

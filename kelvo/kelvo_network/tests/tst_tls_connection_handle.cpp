@@ -146,6 +146,58 @@ private slots:
             QVERIFY(TlsConnectionHandle::take(pair.server.get()).isNull());
     }
 
+    // Bytes sent past the socket arrive in order with what the socket writes itself; what the
+    // system does not take at once waits in the write buffer until the socket's flush takes it.
+    void sentPastTheSocketInOrder()
+    {
+        Pair pair = connectedPair(false);
+        QVERIFY(pair.server);
+        QTRY_VERIFY_WITH_TIMEOUT(pair.client->isEncrypted() && pair.server->isEncrypted(), 30000);
+        const TlsConnectionHandle handle = TlsConnectionHandle::take(pair.server.get());
+        QVERIFY(!handle.isNull());
+        const qintptr descriptor = pair.server->socketDescriptor();
+        handle.releaseEmptyBuffers();
+
+        const QByteArray first = generateRandomBytes(5);
+        QCOMPARE(handle.encryptAndSend(descriptor, first.constData(), first.size()), 5);
+        QVERIFY(!handle.hasUnsentBytes());
+        QCOMPARE(handle.bufferCapacity(), 0);
+        const QByteArray second = generateRandomBytes(300);
+        pair.server->write(second);
+        QVERIFY(pair.server->flush());
+        QCOMPARE(readUntil(pair.client.get(), 305), first + second);
+
+        // A small send buffer and a client that does not read: the system takes part.
+        pair.server->setSocketOption(QAbstractSocket::SendBufferSizeSocketOption, 65536);
+        const QByteArray large = generateRandomBytes(8 * 1024 * 1024);
+        QCOMPARE(handle.encryptAndSend(descriptor, large.constData(), large.size()), large.size());
+        QVERIFY(handle.hasUnsentBytes());
+        // Nothing more passes the socket while earlier bytes wait.
+        QCOMPARE(handle.encryptAndSend(descriptor, first.constData(), first.size()), -1);
+        QVERIFY(pair.server->flush());
+        QVERIFY(!handle.hasUnsentBytes());
+        QVERIFY(pair.server->encryptedBytesToWrite() > 0);
+        pair.server->write(second);
+        QCOMPARE(readUntil(pair.client.get(), large.size() + second.size(), 60000), large + second);
+    }
+
+    void nothingSentWithoutConnectionOrDescriptor()
+    {
+        const char byte = 'x';
+        QCOMPARE(TlsConnectionHandle().encryptAndSend(0, &byte, 1), -1);
+        QVERIFY(!TlsConnectionHandle().hasUnsentBytes());
+        Pair pair = connectedPair(false);
+        QVERIFY(pair.server);
+        QTRY_VERIFY_WITH_TIMEOUT(pair.client->isEncrypted() && pair.server->isEncrypted(), 30000);
+        const TlsConnectionHandle handle = TlsConnectionHandle::take(pair.server.get());
+        QVERIFY(!handle.isNull());
+        QCOMPARE(handle.encryptAndSend(-1, &byte, 1), -1);
+        QCOMPARE(handle.encryptAndSend(pair.server->socketDescriptor(), &byte, 0), -1);
+        QVERIFY(!handle.hasUnsentBytes());
+        pair.server->write(QByteArray(1, byte));
+        QCOMPARE(readUntil(pair.client.get(), 1), QByteArray(1, byte));
+    }
+
     // Only handshakes started through the handle are noted.
     void handshakeStartedElsewhereGivesNone()
     {
