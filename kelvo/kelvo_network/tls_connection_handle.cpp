@@ -201,11 +201,9 @@ qint64 TlsConnectionHandle::encryptAndSend(qintptr descriptor, const char *data,
         return -1;
     ERR_clear_error();
     const int encrypted = SSL_write(m_ssl, data, int(qMin<qint64>(size, INT_MAX)));
-    if (encrypted <= 0) {
-        // The socket's own write meets the same state and reports it.
-        ERR_clear_error();
+    // The socket's own write meets the same state and reports it, with the reason queued here.
+    if (encrypted <= 0)
         return -1;
-    }
     char *pending = nullptr;
     const long pendingSize = BIO_get_mem_data(buffer, &pending);
     if (pendingSize > 0) {

@@ -241,32 +241,43 @@ void TcpSocketWorker::flushOutBuffer()
 {
     // A peer that has left makes every later write fail.
     const OutsideInputLogScope logScope(m_peerAddressText);
-    qint64 written = -1;
-    bool isSentDirectly = false;
-    if (m_socket->state() == QAbstractSocket::ConnectedState) {
-        const qint64 pending = socketPendingBytes();
-        const qint64 room = maxSocketPendingBytes - pending;
-        const qint64 size = qMin<qint64>(room, m_outBuffer.size());
-        // With nothing queued in the socket, the bytes need not pass through its buffers.
-        if (pending == 0 && m_sslSocket != nullptr && m_sslSocket->isEncrypted()) {
-            written =
-                m_tls.encryptAndSend(m_socket->socketDescriptor(), m_outBuffer.constData(), size);
-            isSentDirectly = written >= 0;
-        }
-        if (!isSentDirectly)
-            written = room <= 0 ? 0 : m_socket->write(m_outBuffer.constData(), size);
-    }
-    if (written < 0) {
+    if (m_socket->state() != QAbstractSocket::ConnectedState) {
         qCritical() << "QTcpSocket write error.";
         return;
     }
-    m_outBuffer.remove(0, written);
+    const bool isSentPastTheSocket = sendPastTheSocket();
+    if (!isSentPastTheSocket) {
+        const qint64 room = maxSocketPendingBytes - socketPendingBytes();
+        const qint64 written = room <= 0 ? 0
+                                         : m_socket->write(m_outBuffer.constData(),
+                                                           qMin<qint64>(room, m_outBuffer.size()));
+        if (written < 0) {
+            qCritical() << "QTcpSocket write error.";
+            return;
+        }
+        m_outBuffer.remove(0, written);
+    }
     compact(&m_outBuffer);
     if (!m_outBuffer.isEmpty())
         scheduleFlushRetry();
     // What the system did not take waits in the socket, which sends it when it can.
-    if (!isSentDirectly || m_tls.hasUnsentBytes())
+    if (!isSentPastTheSocket || m_tls.hasUnsentBytes())
         m_socket->flush();
+}
+
+bool TcpSocketWorker::sendPastTheSocket()
+{
+    // A queue larger than the socket is given at once goes through the socket, whose signals
+    // move it on as the system takes it.
+    if (m_sslSocket == nullptr || !m_sslSocket->isEncrypted() ||
+        m_outBuffer.size() > maxSocketPendingBytes || socketPendingBytes() != 0)
+        return false;
+    const qint64 encrypted = m_tls.encryptAndSend(m_socket->socketDescriptor(),
+                                                  m_outBuffer.constData(), m_outBuffer.size());
+    if (encrypted < 0)
+        return false;
+    m_outBuffer.remove(0, encrypted);
+    return true;
 }
 
 void TcpSocketWorker::scheduleFlushRetry()

@@ -72,6 +72,10 @@ private:
     qint32 maxFramePayloadSize() const;
     void processFrame(const QByteArray &payload);
     qint64 socketPendingBytes() const;
+    // Sends the whole queue with the TLS connection directly when the socket holds nothing
+    // queued; what the system does not take waits in the TLS write buffer. False when the
+    // socket is to write the queue itself.
+    bool sendPastTheSocket();
     void scheduleFlushRetry();
     void abortConnection();
     template <typename Slot> void singleShot(qint64 millis, Slot slot);
