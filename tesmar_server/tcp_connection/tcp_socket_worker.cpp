@@ -245,8 +245,10 @@ void TcpSocketWorker::flushOutBuffer()
         qCritical() << "QTcpSocket write error.";
         return;
     }
+    // What a direct send did not take goes to the socket, which sends it after the rest.
     const bool isSentPastTheSocket = sendPastTheSocket();
-    if (!isSentPastTheSocket) {
+    const bool isWrittenToTheSocket = !isSentPastTheSocket || !m_outBuffer.isEmpty();
+    if (isWrittenToTheSocket) {
         const qint64 room = maxSocketPendingBytes - socketPendingBytes();
         const qint64 written = room <= 0 ? 0
                                          : m_socket->write(m_outBuffer.constData(),
@@ -261,7 +263,7 @@ void TcpSocketWorker::flushOutBuffer()
     if (!m_outBuffer.isEmpty())
         scheduleFlushRetry();
     // What the system did not take waits in the socket, which sends it when it can.
-    if (!isSentPastTheSocket || m_tls.hasUnsentBytes())
+    if (isWrittenToTheSocket || m_tls.hasUnsentBytes())
         m_socket->flush();
 }
 
