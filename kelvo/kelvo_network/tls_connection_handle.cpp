@@ -12,7 +12,6 @@
 
 #include <sys/socket.h>
 
-#include <cerrno>
 #include <climits>
 #include <utility>
 
@@ -71,6 +70,12 @@ int exDataIndex()
     return index;
 }
 
+bool isMemoryBuffer(BIO *bio)
+{
+    return bio != nullptr && BIO_method_type(bio) == BIO_TYPE_MEM &&
+           BIO_test_flags(bio, BIO_FLAGS_MEM_RDONLY) == 0;
+}
+
 // The connection's read and write buffers that are memory buffers, each once.
 QVarLengthArray<BIO *, 2> memoryBuffersOf(SSL *ssl)
 {
@@ -78,8 +83,7 @@ QVarLengthArray<BIO *, 2> memoryBuffersOf(SSL *ssl)
     if (ssl == nullptr)
         return buffers;
     for (BIO *bio : {SSL_get_rbio(ssl), SSL_get_wbio(ssl)}) {
-        if (bio != nullptr && BIO_method_type(bio) == BIO_TYPE_MEM &&
-            BIO_test_flags(bio, BIO_FLAGS_MEM_RDONLY) == 0 && !buffers.contains(bio))
+        if (isMemoryBuffer(bio) && !buffers.contains(bio))
             buffers.append(bio);
     }
     return buffers;
@@ -95,10 +99,7 @@ qsizetype capacityOf(BIO *bio)
 BIO *writeBufferOf(SSL *ssl)
 {
     BIO *bio = ssl == nullptr ? nullptr : SSL_get_wbio(ssl);
-    if (bio == nullptr || BIO_method_type(bio) != BIO_TYPE_MEM ||
-        BIO_test_flags(bio, BIO_FLAGS_MEM_RDONLY) != 0)
-        return nullptr;
-    return bio;
+    return isMemoryBuffer(bio) ? bio : nullptr;
 }
 
 // Drops the first count bytes of a memory buffer.
