@@ -6,6 +6,7 @@
 
 #include <QSignalSpy>
 #include <QSslSocket>
+#include <QThread>
 #include <QtTest>
 
 #include <memory>
@@ -179,6 +180,31 @@ private slots:
         QVERIFY(pair.server->encryptedBytesToWrite() > 0);
         pair.server->write(second);
         QCOMPARE(readUntil(pair.client.get(), large.size() + second.size(), 60000), large + second);
+    }
+
+    // A send to a peer that has gone keeps its bytes for the socket's flush, which meets the
+    // failure and ends the socket.
+    void failedSendLeftToTheSocket()
+    {
+        Pair pair = connectedPair(false);
+        QVERIFY(pair.server);
+        QTRY_VERIFY_WITH_TIMEOUT(pair.client->isEncrypted() && pair.server->isEncrypted(), 30000);
+        const TlsConnectionHandle handle = TlsConnectionHandle::take(pair.server.get());
+        QVERIFY(!handle.isNull());
+        QSignalSpy disconnected(pair.server.get(), &QAbstractSocket::disconnected);
+        pair.client->abort();
+        const QByteArray bytes = generateRandomBytes(5);
+        for (int i = 0; i < 100 && !handle.hasUnsentBytes(); ++i) {
+            QCOMPARE(handle.encryptAndSend(pair.server->socketDescriptor(), bytes.constData(),
+                                           bytes.size()),
+                     bytes.size());
+            // Not the event loop: the socket is to learn of the failure from its flush.
+            QThread::msleep(10);
+        }
+        QVERIFY(handle.hasUnsentBytes());
+        pair.server->flush();
+        QTRY_VERIFY_WITH_TIMEOUT(pair.server->state() == QAbstractSocket::UnconnectedState, 30000);
+        QCOMPARE(disconnected.size(), 1);
     }
 
     void nothingSentWithoutConnectionOrDescriptor()
