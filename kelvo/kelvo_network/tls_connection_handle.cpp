@@ -195,10 +195,15 @@ qsizetype TlsConnectionHandle::bufferCapacity() const
     return capacity;
 }
 
-qint64 TlsConnectionHandle::encryptAndSend(qintptr descriptor, const char *data, qint64 size) const
+qint64 TlsConnectionHandle::encryptAndSend(QSslSocket *socket, const char *data, qint64 size) const
 {
     BIO *buffer = writeBufferOf(m_ssl);
-    if (buffer == nullptr || descriptor < 0 || size <= 0 || BIO_ctrl_pending(buffer) != 0)
+    if (buffer == nullptr || size <= 0 || BIO_ctrl_pending(buffer) != 0 ||
+        socket->state() != QAbstractSocket::ConnectedState || !socket->isEncrypted() ||
+        socket->bytesToWrite() != 0 || socket->encryptedBytesToWrite() != 0)
+        return -1;
+    const qintptr descriptor = socket->socketDescriptor();
+    if (descriptor < 0)
         return -1;
     ERR_clear_error();
     const int encrypted = SSL_write(m_ssl, data, int(qMin<qint64>(size, INT_MAX)));

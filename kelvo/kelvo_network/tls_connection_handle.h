@@ -37,12 +37,13 @@ public:
     // The bytes the two buffers keep allocated, held or not.
     qsizetype bufferCapacity() const;
 
-    // Encrypts the bytes into the write buffer and sends what it holds on the descriptor, as much
-    // as the system takes at once; the rest stays in the buffer for the socket's next flush. For
-    // a connected, encrypted socket that holds nothing unsent: it bypasses the socket's own
-    // buffers. Returns how many of the bytes were encrypted, or -1 when none were and the
-    // socket must write them itself. On the socket's thread.
-    qint64 encryptAndSend(qintptr descriptor, const char *data, qint64 size) const;
+    // Encrypts the bytes into the write buffer and sends what it holds on the socket's
+    // descriptor, as much as the system takes at once, past the socket's own buffers; the rest
+    // stays in the write buffer for the socket's next flush. Only for the socket the handle was
+    // taken from, connected and encrypted, when neither it nor the write buffer holds anything
+    // unsent, so that the bytes keep their order. Returns how many of the bytes were encrypted,
+    // or -1 when none were and the socket must write them itself. On the socket's thread.
+    qint64 encryptAndSend(QSslSocket *socket, const char *data, qint64 size) const;
     // Whether the write buffer holds encrypted bytes not yet handed to the socket.
     bool hasUnsentBytes() const;
 

@@ -271,11 +271,10 @@ bool TcpSocketWorker::sendPastTheSocket()
 {
     // A queue larger than the socket is given at once goes through the socket, whose signals
     // move it on as the system takes it.
-    if (m_sslSocket == nullptr || !m_sslSocket->isEncrypted() ||
-        m_outBuffer.size() > maxSocketPendingBytes || socketPendingBytes() != 0)
+    if (m_sslSocket == nullptr || m_outBuffer.size() > maxSocketPendingBytes)
         return false;
-    const qint64 encrypted = m_tls.encryptAndSend(m_socket->socketDescriptor(),
-                                                  m_outBuffer.constData(), m_outBuffer.size());
+    const qint64 encrypted =
+        m_tls.encryptAndSend(m_sslSocket, m_outBuffer.constData(), m_outBuffer.size());
     if (encrypted < 0)
         return false;
     m_outBuffer.remove(0, encrypted);

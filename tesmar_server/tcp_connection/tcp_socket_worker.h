@@ -72,9 +72,9 @@ private:
     qint32 maxFramePayloadSize() const;
     void processFrame(const QByteArray &payload);
     qint64 socketPendingBytes() const;
-    // Sends the queue with the TLS connection directly when the socket holds nothing queued and
-    // the queue is at most maxSocketPendingBytes; what the system does not take waits in the TLS
-    // write buffer. False when the socket is to write the queue itself.
+    // Sends a queue of at most maxSocketPendingBytes with the TLS connection directly when the
+    // socket holds nothing queued; what the system does not take waits in the TLS write buffer.
+    // False when the socket is to write the queue itself.
     bool sendPastTheSocket();
     void scheduleFlushRetry();
     void abortConnection();

@@ -56,6 +56,22 @@ private:
         return pair;
     }
 
+    // A pair whose handshake is over and whose server socket has sent all it wrote, with the
+    // handle on the server socket's connection object.
+    Pair encryptedPair(TlsConnectionHandle *handle)
+    {
+        Pair pair = connectedPair(false);
+        if (pair.server && QTest::qWaitFor(
+                               [&] {
+                                   return pair.client->isEncrypted() &&
+                                          pair.server->isEncrypted() &&
+                                          pair.server->encryptedBytesToWrite() == 0;
+                               },
+                               30000))
+            *handle = TlsConnectionHandle::take(pair.server.get());
+        return pair;
+    }
+
 private slots:
     void initTestCase()
     {
@@ -151,16 +167,13 @@ private slots:
     // system does not take at once waits in the write buffer until the socket's flush takes it.
     void sentPastTheSocketInOrder()
     {
-        Pair pair = connectedPair(false);
-        QVERIFY(pair.server);
-        QTRY_VERIFY_WITH_TIMEOUT(pair.client->isEncrypted() && pair.server->isEncrypted(), 30000);
-        const TlsConnectionHandle handle = TlsConnectionHandle::take(pair.server.get());
+        TlsConnectionHandle handle;
+        Pair pair = encryptedPair(&handle);
         QVERIFY(!handle.isNull());
-        const qintptr descriptor = pair.server->socketDescriptor();
         handle.releaseEmptyBuffers();
 
         const QByteArray first = generateRandomBytes(5);
-        QCOMPARE(handle.encryptAndSend(descriptor, first.constData(), first.size()), 5);
+        QCOMPARE(handle.encryptAndSend(pair.server.get(), first.constData(), first.size()), 5);
         QVERIFY(!handle.hasUnsentBytes());
         QCOMPARE(handle.bufferCapacity(), 0);
         const QByteArray second = generateRandomBytes(300);
@@ -171,10 +184,11 @@ private slots:
         // A small send buffer and a client that does not read: the system takes part.
         pair.server->setSocketOption(QAbstractSocket::SendBufferSizeSocketOption, 65536);
         const QByteArray large = generateRandomBytes(8 * 1024 * 1024);
-        QCOMPARE(handle.encryptAndSend(descriptor, large.constData(), large.size()), large.size());
+        QCOMPARE(handle.encryptAndSend(pair.server.get(), large.constData(), large.size()),
+                 large.size());
         QVERIFY(handle.hasUnsentBytes());
         // Nothing more passes the socket while earlier bytes wait.
-        QCOMPARE(handle.encryptAndSend(descriptor, first.constData(), first.size()), -1);
+        QCOMPARE(handle.encryptAndSend(pair.server.get(), first.constData(), first.size()), -1);
         QVERIFY(pair.server->flush());
         QVERIFY(!handle.hasUnsentBytes());
         QVERIFY(pair.server->encryptedBytesToWrite() > 0);
@@ -186,17 +200,14 @@ private slots:
     // failure and ends the socket.
     void failedSendLeftToTheSocket()
     {
-        Pair pair = connectedPair(false);
-        QVERIFY(pair.server);
-        QTRY_VERIFY_WITH_TIMEOUT(pair.client->isEncrypted() && pair.server->isEncrypted(), 30000);
-        const TlsConnectionHandle handle = TlsConnectionHandle::take(pair.server.get());
+        TlsConnectionHandle handle;
+        Pair pair = encryptedPair(&handle);
         QVERIFY(!handle.isNull());
         QSignalSpy disconnected(pair.server.get(), &QAbstractSocket::disconnected);
         pair.client->abort();
         const QByteArray bytes = generateRandomBytes(5);
         for (int i = 0; i < 100 && !handle.hasUnsentBytes(); ++i) {
-            QCOMPARE(handle.encryptAndSend(pair.server->socketDescriptor(), bytes.constData(),
-                                           bytes.size()),
+            QCOMPARE(handle.encryptAndSend(pair.server.get(), bytes.constData(), bytes.size()),
                      bytes.size());
             // Not the event loop: the socket is to learn of the failure from its flush.
             QThread::msleep(10);
@@ -207,21 +218,27 @@ private slots:
         QCOMPARE(disconnected.size(), 1);
     }
 
-    void nothingSentWithoutConnectionOrDescriptor()
+    // Nothing passes a socket that holds bytes it has not sent: they would arrive after bytes
+    // encrypted after them.
+    void nothingSentPastBytesTheSocketHolds()
     {
         const char byte = 'x';
-        QCOMPARE(TlsConnectionHandle().encryptAndSend(0, &byte, 1), -1);
+        QSslSocket unconnected;
+        QCOMPARE(TlsConnectionHandle().encryptAndSend(&unconnected, &byte, 1), -1);
         QVERIFY(!TlsConnectionHandle().hasUnsentBytes());
-        Pair pair = connectedPair(false);
-        QVERIFY(pair.server);
-        QTRY_VERIFY_WITH_TIMEOUT(pair.client->isEncrypted() && pair.server->isEncrypted(), 30000);
-        const TlsConnectionHandle handle = TlsConnectionHandle::take(pair.server.get());
+        TlsConnectionHandle handle;
+        Pair pair = encryptedPair(&handle);
         QVERIFY(!handle.isNull());
-        QCOMPARE(handle.encryptAndSend(-1, &byte, 1), -1);
-        QCOMPARE(handle.encryptAndSend(pair.server->socketDescriptor(), &byte, 0), -1);
+        QCOMPARE(handle.encryptAndSend(pair.server.get(), &byte, 0), -1);
+        const QByteArray held = generateRandomBytes(300);
+        pair.server->write(held);
+        QCOMPARE(handle.encryptAndSend(pair.server.get(), &byte, 1), -1);
         QVERIFY(!handle.hasUnsentBytes());
-        pair.server->write(QByteArray(1, byte));
-        QCOMPARE(readUntil(pair.client.get(), 1), QByteArray(1, byte));
+        QVERIFY(pair.server->flush());
+        QCOMPARE(readUntil(pair.client.get(), held.size()), held);
+        pair.client->abort();
+        QTRY_COMPARE_WITH_TIMEOUT(pair.server->state(), QAbstractSocket::UnconnectedState, 30000);
+        QCOMPARE(handle.encryptAndSend(pair.server.get(), &byte, 1), -1);
     }
 
     // Only handshakes started through the handle are noted.
