@@ -42,7 +42,8 @@ public:
     // stays in the write buffer for the socket's next flush. Only for the socket the handle was
     // taken from, connected and encrypted, when neither it nor the write buffer holds anything
     // unsent, so that the bytes keep their order. Returns how many of the bytes were encrypted,
-    // or -1 when none were and the socket must write them itself. On the socket's thread.
+    // or -1 when none were and the socket must write them itself; a null handle gives -1 without
+    // looking at the socket. On the socket's thread.
     qint64 encryptAndSend(QSslSocket *socket, const char *data, qint64 size) const;
     // Whether the write buffer holds encrypted bytes not yet handed to the socket.
     bool hasUnsentBytes() const;

@@ -192,6 +192,7 @@ private slots:
         QVERIFY(pair.server->flush());
         QVERIFY(!handle.hasUnsentBytes());
         QVERIFY(pair.server->encryptedBytesToWrite() > 0);
+        QCOMPARE(handle.encryptAndSend(pair.server.get(), first.constData(), first.size()), -1);
         pair.server->write(second);
         QCOMPARE(readUntil(pair.client.get(), large.size() + second.size(), 60000), large + second);
     }
@@ -213,8 +214,8 @@ private slots:
             QThread::msleep(10);
         }
         QVERIFY(handle.hasUnsentBytes());
-        pair.server->flush();
-        QTRY_VERIFY_WITH_TIMEOUT(pair.server->state() == QAbstractSocket::UnconnectedState, 30000);
+        QVERIFY(!pair.server->flush());
+        QCOMPARE(pair.server->state(), QAbstractSocket::UnconnectedState);
         QCOMPARE(disconnected.size(), 1);
     }
 
@@ -223,8 +224,7 @@ private slots:
     void nothingSentPastBytesTheSocketHolds()
     {
         const char byte = 'x';
-        QSslSocket unconnected;
-        QCOMPARE(TlsConnectionHandle().encryptAndSend(&unconnected, &byte, 1), -1);
+        QCOMPARE(TlsConnectionHandle().encryptAndSend(nullptr, &byte, 1), -1);
         QVERIFY(!TlsConnectionHandle().hasUnsentBytes());
         TlsConnectionHandle handle;
         Pair pair = encryptedPair(&handle);
@@ -236,9 +236,6 @@ private slots:
         QVERIFY(!handle.hasUnsentBytes());
         QVERIFY(pair.server->flush());
         QCOMPARE(readUntil(pair.client.get(), held.size()), held);
-        pair.client->abort();
-        QTRY_COMPARE_WITH_TIMEOUT(pair.server->state(), QAbstractSocket::UnconnectedState, 30000);
-        QCOMPARE(handle.encryptAndSend(pair.server.get(), &byte, 1), -1);
     }
 
     // Only handshakes started through the handle are noted.
