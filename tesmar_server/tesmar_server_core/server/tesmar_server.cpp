@@ -201,7 +201,7 @@ void TesmarServer::onNewConnection(QTcpSocket *socket)
 }
 
 void TesmarServer::onNewSocketDescriptor(qintptr socketDescriptor,
-                                         const std::function<QSslSocket *(qintptr)> &maker)
+                                         const TcpListener::TlsSocketMaker &maker)
 {
     QObject *ticket = m_preLoginConnectionLimiter->admit(peerAddress(socketDescriptor));
     if (ticket == nullptr) {

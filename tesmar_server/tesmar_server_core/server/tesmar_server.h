@@ -2,12 +2,12 @@
 
 #include "server/tesmar_server_config.h"
 #include "server_context.h"
+#include "tcp_listener.h"
 #include "util/host_port.h"
 
 #include <QObject>
 #include <QtGlobal>
 
-#include <functional>
 #include <memory>
 
 class CallManager;
@@ -19,12 +19,10 @@ class MemoryTrimmer;
 class PreLoginConnectionLimiter;
 class PresenceStatusManager;
 class PushNotificationSender;
-class QSslSocket;
 class QTcpSocket;
 class SslCertificateManager;
 class TcpConnection;
 class TcpConnectionPool;
-class TcpListener;
 class TesmarServerHealthProbe;
 class TlsHandshakeRelay;
 class UdpDatagramProcessor;
@@ -99,9 +97,7 @@ public slots:
     // be opened ends the event loop with code 1.
     void restartTcpUdpListeners();
     void onNewConnection(QTcpSocket *socket);
-    // The maker is the listener's tlsSocketMaker().
-    void onNewSocketDescriptor(qintptr socketDescriptor,
-                               const std::function<QSslSocket *(qintptr)> &maker);
+    void onNewSocketDescriptor(qintptr socketDescriptor, const TcpListener::TlsSocketMaker &maker);
     void onNetworkMessage(const client_server_protocol::NetworkMessage &message,
                           TcpConnection *connection);
     // Tells the session's most recently bound connection its new UDP key.
