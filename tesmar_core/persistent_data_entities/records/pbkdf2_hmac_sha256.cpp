@@ -6,7 +6,14 @@
 #include <openssl/sha.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
+
+#if defined(__x86_64__) && defined(__GNUC__)
+#define TESMAR_PBKDF2_SHA_INSTRUCTIONS 1
+#include <cpuid.h>
+#include <immintrin.h>
+#endif
 
 namespace {
 
@@ -33,13 +40,161 @@ struct HmacStates {
     }
 };
 
+// The iterations after the first: each hashes the digest before it, and the block is the
+// exclusive or of all digests.
+void iteratePortable(HmacStates &states, int count)
+{
+    for (int iteration = 0; iteration < count; ++iteration) {
+        states.work = states.inner;
+        SHA256_Update(&states.work, states.digest, kDigestBytes);
+        states.finishInto(states.digest);
+        for (int i = 0; i < kDigestBytes; ++i)
+            states.block[i] ^= states.digest[i];
+    }
+}
+
+#ifdef TESMAR_PBKDF2_SHA_INSTRUCTIONS
+
+#define TESMAR_SHA_TARGET __attribute__((target("sha,sse4.1,ssse3")))
+
+alignas(16) constexpr std::uint32_t kRoundConstants[64] = {
+    0x428a2f98, 0x71374491, 0xb5c0fbcf, 0xe9b5dba5, 0x3956c25b, 0x59f111f1, 0x923f82a4, 0xab1c5ed5,
+    0xd807aa98, 0x12835b01, 0x243185be, 0x550c7dc3, 0x72be5d74, 0x80deb1fe, 0x9bdc06a7, 0xc19bf174,
+    0xe49b69c1, 0xefbe4786, 0x0fc19dc6, 0x240ca1cc, 0x2de92c6f, 0x4a7484aa, 0x5cb0a9dc, 0x76f988da,
+    0x983e5152, 0xa831c66d, 0xb00327c8, 0xbf597fc7, 0xc6e00bf3, 0xd5a79147, 0x06ca6351, 0x14292967,
+    0x27b70a85, 0x2e1b2138, 0x4d2c6dfc, 0x53380d13, 0x650a7354, 0x766a0abb, 0x81c2c92e, 0x92722c85,
+    0xa2bfe8a1, 0xa81a664b, 0xc24b8b70, 0xc76c51a3, 0xd192e819, 0xd6990624, 0xf40e3585, 0x106aa070,
+    0x19a4c116, 0x1e376c08, 0x2748774c, 0x34b0bcb5, 0x391c0cb3, 0x4ed8aa4a, 0x5b9cca4f, 0x682e6ff3,
+    0x748f82ee, 0x78a5636f, 0x84c87814, 0x8cc70208, 0x90befffa, 0xa4506ceb, 0xbef9a3f7, 0xc67178f2};
+
+// The state as the instructions hold it: words A, B, E, F and C, D, G, H.
+struct ShaState {
+    __m128i abef;
+    __m128i cdgh;
+};
+
+TESMAR_SHA_TARGET inline ShaState shaStateOf(const unsigned int *words)
+{
+    const __m128i dcba =
+        _mm_shuffle_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i *>(words)), 0xB1);
+    const __m128i efgh =
+        _mm_shuffle_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i *>(words + 4)), 0x1B);
+    return {_mm_alignr_epi8(dcba, efgh, 8), _mm_blend_epi16(efgh, dcba, 0xF0)};
+}
+
+// The state's words A to H in order, as the first two message quarters of the next block.
+TESMAR_SHA_TARGET inline void wordsOf(const ShaState &state, __m128i *abcd, __m128i *efgh)
+{
+    const __m128i feba = _mm_shuffle_epi32(state.abef, 0x1B);
+    const __m128i dchg = _mm_shuffle_epi32(state.cdgh, 0xB1);
+    *abcd = _mm_blend_epi16(feba, dchg, 0xF0);
+    *efgh = _mm_alignr_epi8(dchg, feba, 8);
+}
+
+// Two rounds with the message words of the quarter and their constants.
+#define TESMAR_SHA_ROUNDS(quarter)                                                                 \
+    do {                                                                                           \
+        message = _mm_add_epi32(quarter, _mm_load_si128(constants++));                             \
+        cdgh = _mm_sha256rnds2_epu32(cdgh, abef, message);                                         \
+        message = _mm_shuffle_epi32(message, 0x0E);                                                \
+        abef = _mm_sha256rnds2_epu32(abef, cdgh, message);                                         \
+    } while (false)
+// The quarter four ahead of q0, from the four quarters before it, in its place.
+#define TESMAR_SHA_SCHEDULE(q0, q1, q2, q3)                                                        \
+    q0 = _mm_sha256msg2_epu32(                                                                     \
+        _mm_add_epi32(_mm_sha256msg1_epu32(q0, q1), _mm_alignr_epi8(q3, q2, 4)), q3)
+
+// The compression of one block, given as four quarters of message words, into the state.
+TESMAR_SHA_TARGET inline void compress(ShaState *state, __m128i q0, __m128i q1, __m128i q2,
+                                       __m128i q3)
+{
+    __m128i abef = state->abef;
+    __m128i cdgh = state->cdgh;
+    __m128i message;
+    const auto *constants = reinterpret_cast<const __m128i *>(kRoundConstants);
+    for (int pass = 0; pass < 3; ++pass) {
+        TESMAR_SHA_ROUNDS(q0);
+        TESMAR_SHA_SCHEDULE(q0, q1, q2, q3);
+        TESMAR_SHA_ROUNDS(q1);
+        TESMAR_SHA_SCHEDULE(q1, q2, q3, q0);
+        TESMAR_SHA_ROUNDS(q2);
+        TESMAR_SHA_SCHEDULE(q2, q3, q0, q1);
+        TESMAR_SHA_ROUNDS(q3);
+        TESMAR_SHA_SCHEDULE(q3, q0, q1, q2);
+    }
+    TESMAR_SHA_ROUNDS(q0);
+    TESMAR_SHA_ROUNDS(q1);
+    TESMAR_SHA_ROUNDS(q2);
+    TESMAR_SHA_ROUNDS(q3);
+    state->abef = _mm_add_epi32(abef, state->abef);
+    state->cdgh = _mm_add_epi32(cdgh, state->cdgh);
+}
+
+#undef TESMAR_SHA_ROUNDS
+#undef TESMAR_SHA_SCHEDULE
+
+// iteratePortable on the SHA-256 instructions. Each hashed message is one digest after a keyed
+// block, so its block is the digest's words and a fixed padding for 96 bytes; the digests stay
+// words from one compression to the next.
+TESMAR_SHA_TARGET void iterateWithShaInstructions(HmacStates &states, int count)
+{
+    const __m128i byteOrder = _mm_set_epi64x(0x0c0d0e0f08090a0bLL, 0x0405060700010203LL);
+    const __m128i padding = _mm_set_epi32(0, 0, 0, int(0x80000000u));
+    const __m128i length = _mm_set_epi32((kBlockBytes + kDigestBytes) * 8, 0, 0, 0);
+    const ShaState inner = shaStateOf(states.inner.h);
+    const ShaState outer = shaStateOf(states.outer.h);
+    const auto *digest = reinterpret_cast<const __m128i *>(states.digest);
+    auto *block = reinterpret_cast<__m128i *>(states.block);
+    __m128i low = _mm_shuffle_epi8(_mm_loadu_si128(digest), byteOrder);
+    __m128i high = _mm_shuffle_epi8(_mm_loadu_si128(digest + 1), byteOrder);
+    __m128i sumLow = _mm_shuffle_epi8(_mm_loadu_si128(block), byteOrder);
+    __m128i sumHigh = _mm_shuffle_epi8(_mm_loadu_si128(block + 1), byteOrder);
+    for (int iteration = 0; iteration < count; ++iteration) {
+        ShaState state = inner;
+        compress(&state, low, high, padding, length);
+        wordsOf(state, &low, &high);
+        state = outer;
+        compress(&state, low, high, padding, length);
+        wordsOf(state, &low, &high);
+        sumLow = _mm_xor_si128(sumLow, low);
+        sumHigh = _mm_xor_si128(sumHigh, high);
+    }
+    _mm_storeu_si128(block, _mm_shuffle_epi8(sumLow, byteOrder));
+    _mm_storeu_si128(block + 1, _mm_shuffle_epi8(sumHigh, byteOrder));
+}
+
+bool detectShaInstructions()
+{
+    unsigned int eax = 0, ebx = 0, ecx = 0, edx = 0;
+    if (__get_cpuid(1, &eax, &ebx, &ecx, &edx) == 0 || (ecx & bit_SSSE3) == 0 ||
+        (ecx & bit_SSE4_1) == 0)
+        return false;
+    return __get_cpuid_count(7, 0, &eax, &ebx, &ecx, &edx) != 0 && (ebx & bit_SHA) != 0;
+}
+
+#endif
+
 } // namespace
 
-QByteArray pbkdf2HmacSha256(const QByteArray &password, const QByteArray &salt, int iterations,
-                            int keyBytes)
+namespace pbkdf2_hmac_sha256_impl {
+
+bool hasShaInstructions()
+{
+#ifdef TESMAR_PBKDF2_SHA_INSTRUCTIONS
+    static const bool has = detectShaInstructions();
+    return has;
+#else
+    return false;
+#endif
+}
+
+QByteArray derive(const QByteArray &password, const QByteArray &salt, int iterations, int keyBytes,
+                  Rounds rounds)
 {
     if (keyBytes <= 0)
         return QByteArray();
+    [[maybe_unused]] const bool isOnShaInstructions =
+        rounds == Rounds::ShaInstructions && hasShaInstructions();
     HmacStates states;
     unsigned char key[kBlockBytes] = {};
     if (password.size() > kBlockBytes)
@@ -71,17 +226,26 @@ QByteArray pbkdf2HmacSha256(const QByteArray &password, const QByteArray &salt, 
         SHA256_Update(&states.work, counter, sizeof(counter));
         states.finishInto(states.digest);
         std::memcpy(states.block, states.digest, kDigestBytes);
-        for (int iteration = 1; iteration < iterations; ++iteration) {
-            states.work = states.inner;
-            SHA256_Update(&states.work, states.digest, kDigestBytes);
-            states.finishInto(states.digest);
-            for (int i = 0; i < kDigestBytes; ++i)
-                states.block[i] ^= states.digest[i];
-        }
+#ifdef TESMAR_PBKDF2_SHA_INSTRUCTIONS
+        if (isOnShaInstructions)
+            iterateWithShaInstructions(states, iterations - 1);
+        else
+#endif
+            iteratePortable(states, iterations - 1);
         const int taken = std::min(keyBytes, kDigestBytes);
         std::memcpy(out, states.block, size_t(taken));
         out += taken;
         keyBytes -= taken;
     }
     return derived;
+}
+
+} // namespace pbkdf2_hmac_sha256_impl
+
+QByteArray pbkdf2HmacSha256(const QByteArray &password, const QByteArray &salt, int iterations,
+                            int keyBytes)
+{
+    using namespace pbkdf2_hmac_sha256_impl;
+    return derive(password, salt, iterations, keyBytes,
+                  hasShaInstructions() ? Rounds::ShaInstructions : Rounds::Portable);
 }

@@ -221,6 +221,13 @@ private slots:
                                    reinterpret_cast<unsigned char *>(expected.data())),
                  1);
         QCOMPARE(pbkdf2HmacSha256(password, salt, iterations, keyBytes).toHex(), expected.toHex());
+        using namespace pbkdf2_hmac_sha256_impl;
+        QCOMPARE(derive(password, salt, iterations, keyBytes, Rounds::Portable).toHex(),
+                 expected.toHex());
+        if (!hasShaInstructions())
+            QSKIP("This processor has no SHA-256 instructions.");
+        QCOMPARE(derive(password, salt, iterations, keyBytes, Rounds::ShaInstructions).toHex(),
+                 expected.toHex());
     }
 
     void checkPassword_data()
