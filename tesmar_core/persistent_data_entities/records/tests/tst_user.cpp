@@ -1,7 +1,7 @@
 #include "enums/user_property_key.h"
 #include "hex_bytes.h"
 #include "log_capture.h"
-#include "records/pbkdf2_hmac_sha256.h"
+#include "records/impl/pbkdf2_hmac_sha256_impl.h"
 #include "records/user.h"
 #include "records/user_picture.h"
 #include "values/arg_list.h"
@@ -220,14 +220,12 @@ private slots:
                                    int(salt.size()), iterations, EVP_sha256(), keyBytes,
                                    reinterpret_cast<unsigned char *>(expected.data())),
                  1);
-        QCOMPARE(pbkdf2HmacSha256(password, salt, iterations, keyBytes).toHex(), expected.toHex());
         using namespace pbkdf2_hmac_sha256_impl;
-        QCOMPARE(derive(password, salt, iterations, keyBytes, Rounds::Portable).toHex(),
-                 expected.toHex());
         if (!hasShaInstructions())
-            QSKIP("This processor has no SHA-256 instructions.");
-        QCOMPARE(derive(password, salt, iterations, keyBytes, Rounds::ShaInstructions).toHex(),
-                 expected.toHex());
+            qInfo("This processor has no SHA-256 instructions: both ways are the portable one.");
+        for (const Rounds rounds : {Rounds::Portable, Rounds::ShaInstructions})
+            QCOMPARE(derive(password, salt, iterations, keyBytes, rounds).toHex(),
+                     expected.toHex());
     }
 
     void checkPassword_data()
