@@ -219,8 +219,7 @@ qint64 TlsConnectionHandle::encryptAndSend(QSslSocket *socket, const char *data,
         if (sent > 0)
             consume(buffer, sent);
     }
-    if (BIO_ctrl_pending(buffer) == 0)
-        releaseIfEmpty(buffer);
+    releaseIfEmpty(buffer);
     return encrypted;
 }
 
