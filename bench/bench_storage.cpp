@@ -2,6 +2,7 @@
 #include "dao/room_dao.h"
 #include "dao/text_message_dao.h"
 #include "dao/user_dao.h"
+#include "plumbing/impl/journal_write_batching_vfs.h"
 #include "plumbing/impl/sqlite_handle.h"
 #include "storage_cache.h"
 #include "storage_impl.h"
@@ -219,6 +220,52 @@ BENCHMARK(TextMessageRawSqliteInsert)
     ->Repetitions(3)
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
+
+// One commit that changes range(1) rows, each on a page of its own, so that the journal holds
+// that many pages; on the plain file layer (range(0) 0) or the batching one (1), in the storage
+// folder the temporary folder lies in (tmpfs where TMPDIR says so). Real time per commit.
+void JournalCommit(benchmark::State &state)
+{
+    const char *vfs =
+        state.range(0) == 0 ? "unix" : storage_impl::JournalWriteBatchingVfs::storeLayerName();
+    const int pages = int(state.range(1));
+    QTemporaryDir folder;
+    const QByteArray path = QDir(folder.path()).filePath(QStringLiteral("journal.db")).toUtf8();
+    sqlite3 *database = nullptr;
+    sqlite3_stmt *update = nullptr;
+    // A row fills most of a page.
+    if (sqlite3_open_v2(path.constData(), &database, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
+                        vfs) != SQLITE_OK ||
+        !execRaw(database, "CREATE TABLE t(x BLOB)") ||
+        !execRaw(database, "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE "
+                           "i < 1000) INSERT INTO t SELECT randomblob(3000) FROM n") ||
+        sqlite3_prepare_v2(database, "UPDATE t SET x = randomblob(3000) WHERE rowid = ?", -1,
+                           &update, nullptr) != SQLITE_OK) {
+        state.SkipWithError(sqlite3_errmsg(database));
+        sqlite3_close(database);
+        return;
+    }
+    qint64 row = 0;
+    for (auto _ : state) {
+        bool failed = !execRaw(database, "BEGIN TRANSACTION");
+        for (int i = 0; i < pages && !failed; ++i) {
+            sqlite3_bind_int64(update, 1, 1 + row++ % 1000);
+            failed = sqlite3_step(update) != SQLITE_DONE;
+            sqlite3_reset(update);
+        }
+        if (!execRaw(database, "COMMIT") || failed) {
+            state.SkipWithError(sqlite3_errmsg(database));
+            break;
+        }
+    }
+    sqlite3_finalize(update);
+    sqlite3_close(database);
+}
+BENCHMARK(JournalCommit)
+    ->ArgNames({"batching", "pages"})
+    ->ArgsProduct({{0, 1}, {5, 20}})
+    ->UseRealTime()
+    ->Unit(benchmark::kMicrosecond);
 
 // The page a client opens a room with: the latest 50 messages of a room of range(0).
 void TextMessageLatestPage(benchmark::State &state)

@@ -6,6 +6,7 @@
 #include "messages/impl/text_message_dao_impl.h"
 #include "plumbing/impl/dao_impl_needs.h"
 #include "plumbing/impl/entity_id_counter_dao_impl.h"
+#include "plumbing/impl/journal_write_batching_vfs.h"
 #include "plumbing/impl/prepared_query_pool.h"
 #include "plumbing/impl/storage_failure.h"
 #include "plumbing/impl/transaction_automator.h"
@@ -23,6 +24,7 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QStringList>
+#include <QUrl>
 
 #include <sys/stat.h>
 
@@ -69,7 +71,13 @@ StorageImpl::StorageImpl(const QString &databaseFilePathName, QObject *parent)
     try {
         m_database = std::make_unique<QSqlDatabase>(
             QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_databaseFilePathName));
-        m_database->setDatabaseName(m_databaseFilePathName);
+        // On the layer that gathers the journal's writes, named in the file's URI.
+        m_database->setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI"));
+        m_database->setDatabaseName(
+            QUrl::fromLocalFile(QFileInfo(m_databaseFilePathName).absoluteFilePath())
+                .toString(QUrl::FullyEncoded) +
+            QStringLiteral("?vfs=") +
+            QString::fromLatin1(JournalWriteBatchingVfs::storeLayerName()));
         // The file holds option secrets and session ids: a new file and its journal are the
         // owner's only (SQLite gives the journal the file's mode).
         const mode_t previousMask = ::umask(S_IRWXG | S_IRWXO);

@@ -126,6 +126,31 @@ private slots:
         QCOMPARE(fileMode(folder.filePath(QStringLiteral("a/b"))), 0750);
     }
 
+    void fileNamedWithUriCharactersOpensWhereItLies()
+    {
+        QTemporaryDir folder;
+        const QString name = QStringLiteral("a b?c#d%25e&f=\u00fc");
+        const QString path =
+            folder.filePath(name + QStringLiteral("/tesmar_server_database_v9.db"));
+        {
+            StorageImpl storage(path);
+            storage.userDao()->insertOrReplaceUser(testUser(1, QStringLiteral("alice")));
+            QVERIFY(QFileInfo::exists(path + QStringLiteral("-journal")));
+            // On the layer that gathers the journal's writes.
+            sqlite3_vfs *vfs = nullptr;
+            QCOMPARE(sqlite3_file_control(
+                         storage_impl::sqliteHandle(QSqlDatabase::database(path, false)), "main",
+                         SQLITE_FCNTL_VFS_POINTER, &vfs),
+                     SQLITE_OK);
+            QCOMPARE(QByteArray(vfs->zName), QByteArray("journal-write-batching"));
+        }
+        QCOMPARE(QDir(folder.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
+                 QStringList{name});
+        SideConnection side(path);
+        QCOMPARE(side.value(QStringLiteral("SELECT USER_NAME FROM USER")).toString(),
+                 QStringLiteral("alice"));
+    }
+
     void newFileHoldsTheSchema_data()
     {
         QTest::addColumn<QString>("name");
