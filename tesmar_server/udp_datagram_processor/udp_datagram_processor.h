@@ -10,8 +10,8 @@
 
 // The operations of the relay, each as its name, its parameters and the arguments they pass on;
 // UdpDatagramProcessor queues them for the relay's object in its thread, which carries them out.
-// restartUdpListener binds the socket anew to every address, IPv4 and IPv6, on the port, and is
-// answered by udpListenerRestarted. setVoiceEchoEnabled, setUdpCryptKey and
+// restartUdpListener binds the socket anew, unshared, to every address, IPv4 and IPv6, on the
+// port, and is answered by udpListenerRestarted. setVoiceEchoEnabled, setUdpCryptKey and
 // setUserIntercomSummary are ignored for a session without a connection.
 #define TESMAR_UDP_DATAGRAM_PROCESSOR_OPERATIONS(X)                                                \
     X(restartUdpListener, (quint16 port), (port))                                                  \

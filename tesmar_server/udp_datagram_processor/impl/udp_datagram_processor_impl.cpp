@@ -34,7 +34,9 @@ UdpDatagramProcessorImpl::~UdpDatagramProcessorImpl() = default;
 void UdpDatagramProcessorImpl::restartUdpListener(quint16 port)
 {
     m_socket->close();
-    if (!m_socket->bind(QHostAddress::Any, port, QAbstractSocket::ShareAddress)) {
+    // Not shared: a second socket on the port would take the datagrams meant for this one,
+    // and the kernel may even give such a socket's port to a bind of port 0.
+    if (!m_socket->bind(QHostAddress::Any, port, QAbstractSocket::DontShareAddress)) {
         qCritical() << "Failed to bind UDP socket to port:" << port;
         emit udpListenerRestarted(port, false);
         return;

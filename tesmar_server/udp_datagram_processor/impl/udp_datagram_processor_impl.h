@@ -35,8 +35,8 @@ public:
     UdpDatagramProcessorImpl();
     ~UdpDatagramProcessorImpl() override;
 
-    // Closes the socket and binds it again to every address on the port; the three setters
-    // ignore an unknown session id.
+    // Closes the socket and binds it again, unshared, to every address on the port; the three
+    // setters ignore an unknown session id.
     TESMAR_UDP_DATAGRAM_PROCESSOR_OPERATIONS(TESMAR_UDP_DATAGRAM_PROCESSOR_DECLARE)
 
     // The audio frame command of a datagram's message bytes; null for any other message, which

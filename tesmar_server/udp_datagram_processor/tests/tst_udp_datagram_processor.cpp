@@ -495,14 +495,27 @@ private slots:
         QCOMPARE(receivedFrames(*listener.client), QList<QByteArray>());
     }
 
-    // A restart closes the old socket before it binds; a port that cannot be bound is logged
-    // and reported.
+    // The relay's port is its own: a socket asking to share it, which would take the relay's
+    // datagrams, is refused. A restart closes the old socket before it binds; a port that
+    // another socket holds, shared or not, is logged and reported.
+    void restartUdpListener_data()
+    {
+        QTest::addColumn<bool>("isBlockerShared");
+        QTest::newRow("held alone") << false;
+        QTest::newRow("held for sharing") << true;
+    }
+
     void restartUdpListener()
     {
+        QFETCH(bool, isBlockerShared);
         RelayBed bed;
         QVERIFY(bed.port() != 0);
+        QUdpSocket intruder;
+        QVERIFY(!intruder.bind(QHostAddress::Any, bed.port(), QAbstractSocket::ShareAddress));
         QUdpSocket blocker;
-        QVERIFY(blocker.bind(QHostAddress::Any, 0, QAbstractSocket::DontShareAddress));
+        QVERIFY(blocker.bind(QHostAddress::Any, 0,
+                             isBlockerShared ? QAbstractSocket::ShareAddress
+                                             : QAbstractSocket::DontShareAddress));
         QSignalSpy restarted(bed.processor(), &UdpDatagramProcessor::udpListenerRestarted);
         bed.processor()->restartUdpListener(blocker.localPort());
         QVERIFY(restarted.wait(30000));
