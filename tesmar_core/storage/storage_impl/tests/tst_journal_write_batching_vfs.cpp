@@ -263,6 +263,8 @@ private slots:
             Connection reader(m_path, vfs);
             QCOMPARE(reader.text("PRAGMA integrity_check"), QByteArray("ok"));
             QCOMPARE(reader.contents(Rows), before);
+            // Nor did the transaction commit: its first write was lost from the journal.
+            QCOMPARE(reader.text("SELECT count(*) FROM t"), QByteArray::number(Rows));
         }
     }
 

@@ -12,7 +12,8 @@ namespace storage_impl {
 // page, all before the journal's sync; every other file passes through as it is. It relies on
 // that sync coming before any database page is written: a journal whose header says it will not
 // be synced (synchronous OFF) passes through too. After a failed write every later call on that
-// journal fails, so no sync can cover bytes that were lost.
+// journal fails, so no sync can cover bytes that were lost, until SQLite closes the journal at the
+// transaction's end (never in the exclusive locking mode, which the store does not use).
 class JournalWriteBatchingVfs
 {
 public:
