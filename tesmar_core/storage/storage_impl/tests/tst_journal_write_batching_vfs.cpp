@@ -4,7 +4,6 @@
 #include <QFile>
 #include <QProcess>
 #include <QRandomGenerator>
-#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -111,7 +110,7 @@ public:
         return result;
     }
     bool isInTransaction() const { return sqlite3_get_autocommit(m_handle) == 0; }
-    // One text for the whole table, to compare contents.
+    // One text for the table's first rows, to compare contents.
     QByteArray contents(int rows = Rows)
     {
         const QByteArray sql =
@@ -160,6 +159,7 @@ void createTable(const QString &path)
 {
     Connection connection(path, "unix");
     QVERIFY(connection.exec("CREATE TABLE t(x BLOB CHECK (length(x) > 0))"));
+    // Rows (200) rows of 500 bytes.
     QVERIFY(connection.exec("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n "
                             "WHERE i < 200) INSERT INTO t SELECT randomblob(500) FROM n"));
 }
@@ -233,15 +233,15 @@ private slots:
         QCOMPARE(check.text("SELECT count(*) FROM t"), QByteArray::number(Rows));
     }
 
-    void failedGatheredWriteLeavesNoPartOfTheStatement_data()
+    void failedGatheredWriteLeavesNoPartOfTheTransaction_data()
     {
         QTest::addColumn<bool>("afterAnotherWrite");
         QTest::newRow("the transaction's first statement") << false;
-        // SQLite then rolls back only the statement and the transaction goes on.
+        // The earlier write's journal bytes are in the lost batch too.
         QTest::newRow("a statement after another write") << true;
     }
 
-    void failedGatheredWriteLeavesNoPartOfTheStatement()
+    void failedGatheredWriteLeavesNoPartOfTheTransaction()
     {
         QFETCH(bool, afterAnotherWrite);
         JournalWriteBatchingVfs batching("test-batching", sqlite3_vfs_find("unix"));
@@ -263,7 +263,7 @@ private slots:
             Connection reader(m_path, vfs);
             QCOMPARE(reader.text("PRAGMA integrity_check"), QByteArray("ok"));
             QCOMPARE(reader.contents(Rows), before);
-            // Nor did the transaction commit: its first write was lost from the journal.
+            // Nor did the earlier write commit.
             QCOMPARE(reader.text("SELECT count(*) FROM t"), QByteArray::number(Rows));
         }
     }
@@ -354,10 +354,7 @@ private slots:
             Connection connection(m_path, "unix");
             before = connection.contents();
         }
-        QFile file(m_path);
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        const QByteArray fileBefore = file.readAll();
-        file.close();
+        const QByteArray fileBefore = fileBytes();
 
         QProcess child;
         child.start(QCoreApplication::applicationFilePath(),
@@ -366,9 +363,7 @@ private slots:
         QCOMPARE(child.exitCode(), 0);
         // The spill changed the file; the journal left behind holds what it overwrote.
         QVERIFY(QFile::exists(m_path + QStringLiteral("-journal")));
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        QVERIFY(file.readAll() != fileBefore);
-        file.close();
+        QVERIFY(fileBytes() != fileBefore);
 
         Connection connection(m_path, "unix");
         QCOMPARE(connection.contents(), before);
