@@ -37,6 +37,7 @@ TcpConnection::TcpConnection(QTcpSocket *socket, QObject *parent, CommitGate *co
     , m_workerDeliveries(m_workerThread->deliveries())
     , m_workerSerial(m_worker->serial())
     , m_peerAddress(socket->peerAddress())
+    , m_peerAddressText(m_worker->peerAddressText())
 {
     connect(m_worker, &TcpSocketWorker::networkMessageCreated, this,
             &TcpConnection::onNetworkMessageCreated);

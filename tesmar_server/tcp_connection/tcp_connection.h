@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QHostAddress>
 #include <QObject>
+#include <QString>
 
 class CommitGate;
 class QTcpSocket;
@@ -35,6 +36,9 @@ public:
     // Binds the connection to a user session, at most once.
     void setUserSessionId(const QByteArray &userSessionId);
     const QHostAddress &peerAddress() const { return m_peerAddress; }
+    // The address as text, made once (it marks what the connection's messages make the server
+    // log).
+    const QString &peerAddressText() const { return m_peerAddressText; }
     CommitGate *commitGate() const { return m_commitGate; }
     // What takes deliveries on its socket worker's thread, and the worker's serial there.
     tcp_connection_impl::SocketWorkerDeliveries *workerDeliveries() const
@@ -78,6 +82,8 @@ private:
     tcp_connection_impl::SocketWorkerDeliveries *m_workerDeliveries;
     quint64 m_workerSerial;
     QHostAddress m_peerAddress;
+    // Shares its worker's text.
+    QString m_peerAddressText;
     // The last walk of a connection list that met the connection.
     quint64 m_listWalk = 0;
 

@@ -43,6 +43,7 @@ public:
     ~TcpSocketWorker() override;
 
     quint64 serial() const { return m_serial; }
+    const QString &peerAddressText() const { return m_peerAddressText; }
 
     // Runs on the worker's thread once it has been moved there.
     void start();

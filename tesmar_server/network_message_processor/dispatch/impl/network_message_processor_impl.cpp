@@ -58,7 +58,7 @@ void NetworkMessageProcessorImpl::track(RequestHandler *handler)
 void NetworkMessageProcessorImpl::dispatch(const NetworkMessage &message, TcpConnection *connection)
 {
     // What a client's messages make the server log is bounded per client address.
-    const OutsideInputLogScope logScope(connection != nullptr ? connection->peerAddress().toString()
+    const OutsideInputLogScope logScope(connection != nullptr ? connection->peerAddressText()
                                                               : QString());
     m_stats->onProcessingStarted();
     dispatchMessage(message, connection);

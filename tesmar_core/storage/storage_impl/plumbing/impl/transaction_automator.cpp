@@ -1,11 +1,9 @@
 #include "plumbing/impl/transaction_automator.h"
 #include "plumbing/impl/sqlite_handle.h"
+#include "plumbing/impl/sqlite_statement.h"
 #include "plumbing/impl/storage_failure.h"
 #include "storage_exception.h"
 
-#include <QSqlDatabase>
-#include <QSqlError>
-#include <QSqlQuery>
 #include <QTimer>
 
 #include <utility>
@@ -36,16 +34,21 @@ TransactionAutomator::~TransactionAutomator()
     m_commitTimer->stop();
 }
 
+SqliteStatement *TransactionAutomator::statement(std::unique_ptr<SqliteStatement> &slot,
+                                                 SqlLiteral sql, FailureLog log)
+{
+    if (!slot)
+        slot = std::make_unique<SqliteStatement>(sqliteHandle(*m_database), sql, log);
+    return slot.get();
+}
+
 void TransactionAutomator::ensureTransaction()
 {
     if (m_commitTimer->isActive())
         return;
     m_commitTimer->start();
-    if (!isInsideTransaction(*m_database)) {
-        QSqlQuery query(*m_database);
-        query.exec(QStringLiteral("BEGIN TRANSACTION"));
-        raiseOnQueryError(query, STORAGE_HERE);
-    }
+    if (!isInsideTransaction(*m_database))
+        statement(m_begin, "BEGIN TRANSACTION", FailureLog::Critical)->execute(STORAGE_HERE);
     // Else a failed COMMIT left the transaction open; the writes join it.
     m_holdsTransaction = true;
     emit begun();
@@ -53,15 +56,19 @@ void TransactionAutomator::ensureTransaction()
 
 void TransactionAutomator::commitTransaction()
 {
-    QSqlQuery query(*m_database);
-    query.exec(QStringLiteral("COMMIT"));
-    const QSqlError error = query.lastError();
-    if (!error.isValid()) {
+    bool isCommitted = false;
+    QString what;
+    try {
+        statement(m_commit, "COMMIT", FailureLog::None)->execute(STORAGE_HERE);
+        isCommitted = true;
+    } catch (const StorageException &failure) {
+        what = failure.what();
+    }
+    if (isCommitted) {
         m_holdsTransaction = false;
         emit committed();
         return;
     }
-    const QString what = sqlErrorToString(error);
     if (isInsideTransaction(*m_database)) {
         // Still open (another connection held the file, for instance): retried next pass.
         m_commitTimer->start();
