@@ -83,7 +83,7 @@ private:
     quint64 m_workerSerial;
     QHostAddress m_peerAddress;
     // Shares its worker's text.
-    QString m_peerAddressText;
+    const QString m_peerAddressText;
     // The last walk of a connection list that met the connection.
     quint64 m_listWalk = 0;
 

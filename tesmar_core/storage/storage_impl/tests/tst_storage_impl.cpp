@@ -6,6 +6,7 @@
 #include "plumbing/impl/entity_id_counter_dao_impl.h"
 #include "plumbing/impl/prepared_query_pool.h"
 #include "plumbing/impl/sqlite_handle.h"
+#include "plumbing/impl/sqlite_statement.h"
 #include "plumbing/impl/storage_failure.h"
 #include "storage_test_support.h"
 
@@ -625,6 +626,21 @@ private slots:
         QSqlQuery *failed = pool.preparedQuery("SELECT * FROM NO_SUCH_TABLE");
         QVERIFY(!failed->exec());
         QVERIFY(failed->lastError().isValid());
+
+        // A statement prepared on SQLite itself logs a failure to prepare as it is told to.
+        for (const auto log :
+             {storage_impl::FailureLog::Critical, storage_impl::FailureLog::None}) {
+            LogCapture sqliteCapture;
+            const auto sqliteFailure = storageExceptionOf([&] {
+                storage_impl::SqliteStatement(storage_impl::sqliteHandle(database),
+                                              "SELECT * FROM NO_SUCH_TABLE", log);
+            });
+            QVERIFY(sqliteFailure.has_value());
+            QVERIFY(sqliteFailure->what().contains(QStringLiteral("no such table: NO_SUCH_TABLE")));
+            QCOMPARE(sqliteCapture.texts(QtCriticalMsg), log == storage_impl::FailureLog::None
+                                                             ? QStringList()
+                                                             : QStringList{sqliteFailure->what()});
+        }
     }
 
     void oneOffStatementsAndIndexes()

@@ -45,7 +45,8 @@ SqliteStatement::SqliteStatement(sqlite3 *handle, SqlLiteral sql, FailureLog log
     const QByteArray text = namedPlaceholders(sql.text());
     if (!m_handle) {
         raiseStorageException(STORAGE_HERE,
-                              QStringLiteral("No SQLite connection; ") + QString::fromUtf8(text));
+                              QStringLiteral("No SQLite connection; ") + QString::fromUtf8(text),
+                              m_log);
     }
     const int code = sqlite3_prepare_v3(m_handle, text.constData(), int(text.size() + 1),
                                         SQLITE_PREPARE_PERSISTENT, &m_statement, nullptr);
@@ -55,9 +56,11 @@ SqliteStatement::SqliteStatement(sqlite3 *handle, SqlLiteral sql, FailureLog log
         const QSqlError error(QStringLiteral("Unable to execute statement"),
                               QString::fromUtf8(sqlite3_errmsg(m_handle)),
                               QSqlError::StatementError, QString::number(code));
-        raiseStorageException(STORAGE_HERE, QStringLiteral("sqlite3_prepare_v3() failed; ") +
-                                                sqlErrorToString(error) + QStringLiteral("; ") +
-                                                QString::fromUtf8(text));
+        raiseStorageException(STORAGE_HERE,
+                              QStringLiteral("sqlite3_prepare_v3() failed; ") +
+                                  sqlErrorToString(error) + QStringLiteral("; ") +
+                                  QString::fromUtf8(text),
+                              m_log);
     }
 }
 

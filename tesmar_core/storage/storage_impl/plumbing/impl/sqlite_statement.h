@@ -20,8 +20,8 @@ namespace storage_impl {
 class SqliteStatement
 {
 public:
-    // Raises StorageException when the statement cannot be prepared; failures of its use are
-    // logged as the log says.
+    // Raises StorageException when the statement cannot be prepared; failures, of preparing and
+    // of use, are logged as the log says.
     SqliteStatement(sqlite3 *handle, SqlLiteral sql, FailureLog log = FailureLog::Critical);
     ~SqliteStatement();
     SqliteStatement(const SqliteStatement &) = delete;
