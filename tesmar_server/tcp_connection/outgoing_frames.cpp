@@ -30,4 +30,13 @@ const QByteArray &OutgoingFrames::frame(bool isArgsCompressionEnabled) const
     return *first;
 }
 
+void OutgoingFrames::makeUnlessTaken(bool isArgsCompressionEnabled) const
+{
+    const int form = isArgsCompressionEnabled ? 1 : 0;
+    if (m_frames[form].load(std::memory_order_acquire) != nullptr ||
+        m_isTaken[form].exchange(true, std::memory_order_relaxed))
+        return;
+    frame(isArgsCompressionEnabled);
+}
+
 } // namespace tcp_connection_impl

@@ -23,10 +23,15 @@ public:
     // The whole frame, header included. Threads that ask for a form at the same time each
     // encode it and the first to finish gives it to all: none of them waits for another.
     const QByteArray &frame(bool isArgsCompressionEnabled) const;
+    // Makes the form unless it is made or another thread has taken it on. Threads that have
+    // the same messages at the same time take them on in turn this way, so that each is
+    // encoded about once.
+    void makeUnlessTaken(bool isArgsCompressionEnabled) const;
 
 private:
     NetworkMessagePointer m_message;
     mutable std::atomic<const QByteArray *> m_frames[2] = {nullptr, nullptr};
+    mutable std::atomic<bool> m_isTaken[2] = {false, false};
 };
 
 } // namespace tcp_connection_impl

@@ -119,6 +119,17 @@ void SocketWorkerDeliveries::customEvent(QEvent *event)
 
 void SocketWorkerDeliveries::deliver(const std::vector<Delivery> &deliveries)
 {
+    // The other threads have the same messages at about the same time. Each first makes the
+    // frames that no other has taken on yet, so that they are not all encoding the same
+    // message at once; what another has taken on and not finished, the writing below makes too.
+    for (const Delivery &delivery : deliveries) {
+        for (quint64 serial : delivery.workerSerials()) {
+            if (const TcpSocketWorker *worker = m_workers.value(serial)) {
+                delivery.frames->makeUnlessTaken(worker->isArgsCompressionEnabled());
+                break;
+            }
+        }
+    }
     for (const Delivery &delivery : deliveries) {
         for (quint64 serial : delivery.workerSerials()) {
             TcpSocketWorker *worker = m_workers.value(serial);

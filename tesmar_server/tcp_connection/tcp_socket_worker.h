@@ -44,6 +44,8 @@ public:
 
     quint64 serial() const { return m_serial; }
     const QString &peerAddressText() const { return m_peerAddressText; }
+    // Whether the client reads compressed arguments; on the worker's thread.
+    bool isArgsCompressionEnabled() const { return m_isArgsCompressionEnabled; }
 
     // Runs on the worker's thread once it has been moved there.
     void start();
