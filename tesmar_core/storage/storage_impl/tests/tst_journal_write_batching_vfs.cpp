@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <memory>
 #include <utility>
+#include <vector>
 
 using storage_impl::JournalWriteBatchingVfs;
 
@@ -328,6 +329,54 @@ private slots:
         QVERIFY(plainFile.open(QIODevice::ReadOnly) && batchedFile.open(QIODevice::ReadOnly));
         QVERIFY(plainFile.size() > 0);
         QVERIFY(batchedFile.readAll() == plainFile.readAll());
+    }
+
+    // Journals open at the same time each gather their own bytes, also those opened after
+    // another has closed.
+    void journalsOpenAtOnceKeepTheirOwnBytes()
+    {
+        JournalWriteBatchingVfs batching("test-batching", sqlite3_vfs_find("unix"));
+        sqlite3_vfs *layer = sqlite3_vfs_find(batching.name());
+        struct Journal {
+            QString path;
+            std::unique_ptr<JournalFile> file;
+            QByteArray expected;
+        };
+        std::vector<Journal> journals;
+        const auto open = [&](const char *name) {
+            const QString path = m_folder.filePath(QLatin1String(name));
+            journals.push_back({path, std::make_unique<JournalFile>(layer, path), {}});
+        };
+        open("a.journal");
+        open("b.journal");
+        open("c.journal");
+        QRandomGenerator random(21);
+        // Pieces of up to 1,000 bytes: each journal's stay gathered until it closes.
+        for (int round = 0; round < 60; ++round) {
+            if (round == 30) {
+                QCOMPARE(journals[0].file->close(), SQLITE_OK);
+                open("d.journal");
+                open("e.journal");
+            }
+            for (Journal &journal : journals) {
+                if (journal.file->file()->pMethods == nullptr)
+                    continue;
+                QByteArray bytes(1 + random.bounded(1000), Qt::Uninitialized);
+                for (char &byte : bytes)
+                    byte = char(random.bounded(256));
+                QCOMPARE((*journal.file)
+                             ->xWrite(journal.file->file(), bytes.constData(), int(bytes.size()),
+                                      journal.expected.size()),
+                         SQLITE_OK);
+                journal.expected += bytes;
+            }
+        }
+        for (Journal &journal : journals) {
+            QCOMPARE(journal.file->close(), SQLITE_OK);
+            QFile file(journal.path);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QVERIFY(file.readAll() == journal.expected);
+        }
     }
 
     void rollbackReadsTheGatheredJournal()

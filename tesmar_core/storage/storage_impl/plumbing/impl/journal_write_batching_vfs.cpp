@@ -1,6 +1,8 @@
 #include "plumbing/impl/journal_write_batching_vfs.h"
 
+#include <atomic>
 #include <cstring>
+#include <utility>
 
 namespace storage_impl {
 
@@ -20,6 +22,26 @@ struct BatchingFile {
 };
 
 constexpr int FileOffset = int((sizeof(BatchingFile) + 7) & ~std::size_t(7));
+
+// The batch of the last journal closed, kept for the next one: a block this large taken from
+// the heap and given back with every transaction makes the allocator merge its free small
+// blocks each time.
+std::atomic<char *> s_spareBatch{nullptr};
+
+char *takeBatch()
+{
+    if (char *spare = s_spareBatch.exchange(nullptr, std::memory_order_acquire))
+        return spare;
+    return static_cast<char *>(sqlite3_malloc(JournalWriteBatchingVfs::BatchLimit));
+}
+
+void giveBackBatch(char *batch)
+{
+    char *none = nullptr;
+    if (batch != nullptr && !s_spareBatch.compare_exchange_strong(
+                                none, batch, std::memory_order_release, std::memory_order_relaxed))
+        sqlite3_free(batch);
+}
 
 sqlite3_vfs *baseOf(sqlite3_vfs *vfs)
 {
@@ -63,8 +85,7 @@ int journalClose(sqlite3_file *handle)
     BatchingFile *file = batchingFile(handle);
     const int flushed = flush(file);
     const int closed = file->file->pMethods->xClose(file->file);
-    sqlite3_free(file->batch);
-    file->batch = nullptr;
+    giveBackBatch(std::exchange(file->batch, nullptr));
     return flushed != SQLITE_OK ? flushed : closed;
 }
 
@@ -90,7 +111,7 @@ int journalWrite(sqlite3_file *handle, const void *bytes, int amount, sqlite3_in
     if (isUnsyncedHeader(bytes, amount, offset))
         file->passThrough = true;
     if (!file->passThrough && amount < JournalWriteBatchingVfs::BatchLimit && !file->batch)
-        file->batch = static_cast<char *>(sqlite3_malloc(JournalWriteBatchingVfs::BatchLimit));
+        file->batch = takeBatch();
     // SQLite learns of a failure here itself.
     if (file->passThrough || amount >= JournalWriteBatchingVfs::BatchLimit || !file->batch)
         return file->file->pMethods->xWrite(file->file, bytes, amount, offset);
