@@ -45,8 +45,8 @@ private slots:
             threads.emplace_back([&, t] {
                 const bool isCompressed = t % 2 == 1;
                 ++ready;
-                while (ready.load() < kThreads) {
-                }
+                while (ready.load() < kThreads)
+                    std::this_thread::yield();
                 for (const auto &frames : messages)
                     frames->makeUnlessTaken(isCompressed);
                 for (int n = 0; n < kMessages; ++n) {
