@@ -114,13 +114,37 @@ void consume(BIO *bio, qint64 count)
     }
 }
 
+// Gives a memory buffer's block back, dropping what it holds; false when it keeps its block.
+// Both buffers only ever hold bytes as they cross the network, so the block is not cleared
+// first, as OpenSSL's own release of a buffer does.
+bool release(BIO *bio)
+{
+    BUF_MEM *old = nullptr;
+    BIO_get_mem_ptr(bio, &old);
+    if (old == nullptr || old->max == 0)
+        return false;
+    BUF_MEM *empty = BUF_MEM_new();
+    if (empty == nullptr)
+        return false;
+    const long owns = BIO_get_close(bio);
+    BIO_set_close(bio, BIO_NOCLOSE);
+    if (BIO_set_mem_buf(bio, empty, BIO_CLOSE) <= 0) {
+        BIO_set_close(bio, owns);
+        BUF_MEM_free(empty);
+        return false;
+    }
+    if (owns != BIO_NOCLOSE) {
+        if ((old->flags & BUF_MEM_FLAG_SECURE) == 0)
+            OPENSSL_free(std::exchange(old->data, nullptr));
+        BUF_MEM_free(old);
+    }
+    return true;
+}
+
 void releaseIfEmpty(BIO *bio)
 {
-    if (BIO_ctrl_pending(bio) != 0 || capacityOf(bio) == 0)
-        return;
-    BUF_MEM *empty = BUF_MEM_new();
-    if (empty != nullptr)
-        BIO_set_mem_buf(bio, empty, BIO_CLOSE);
+    if (BIO_ctrl_pending(bio) == 0)
+        release(bio);
 }
 
 } // namespace
@@ -216,7 +240,8 @@ qint64 TlsConnectionHandle::encryptAndSend(QSslSocket *socket, const char *data,
         const ssize_t sent =
             ::send(int(descriptor), pending, size_t(pendingSize), MSG_NOSIGNAL | MSG_DONTWAIT);
         // A failed send leaves everything to the socket's flush, which meets the failure too.
-        if (sent > 0)
+        // What was all sent goes with the buffer's block.
+        if (sent > 0 && (sent < ssize_t(pendingSize) || !release(buffer)))
             consume(buffer, sent);
     }
     releaseIfEmpty(buffer);
