@@ -33,7 +33,8 @@ const QByteArray &OutgoingFrames::frame(bool isArgsCompressionEnabled) const
 void OutgoingFrames::makeUnlessTaken(bool isArgsCompressionEnabled) const
 {
     const int form = isArgsCompressionEnabled ? 1 : 0;
-    // The flag is read before it is written: the threads need not all take its line in turn.
+    // A flag already taken costs each thread a read, not a write that takes its cache line from
+    // the others.
     if (m_frames[form].load(std::memory_order_acquire) != nullptr ||
         m_isTaken[form].load(std::memory_order_relaxed) ||
         m_isTaken[form].exchange(true, std::memory_order_relaxed))

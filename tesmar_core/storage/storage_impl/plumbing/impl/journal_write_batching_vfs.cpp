@@ -23,9 +23,8 @@ struct BatchingFile {
 
 constexpr int FileOffset = int((sizeof(BatchingFile) + 7) & ~std::size_t(7));
 
-// The batch of the last journal closed, kept for the next one: a block this large taken from
-// the heap and given back with every transaction makes the allocator merge its free small
-// blocks each time.
+// A closed journal's batch, kept for the next one: a block this large taken from the heap and
+// given back with every transaction makes the allocator merge its free small blocks each time.
 std::atomic<char *> s_spareBatch{nullptr};
 
 char *takeBatch()
