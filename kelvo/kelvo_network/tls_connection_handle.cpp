@@ -239,9 +239,11 @@ qint64 TlsConnectionHandle::encryptAndSend(QSslSocket *socket, const char *data,
     if (pendingSize > 0) {
         const ssize_t sent =
             ::send(int(descriptor), pending, size_t(pendingSize), MSG_NOSIGNAL | MSG_DONTWAIT);
-        // A failed send leaves everything to the socket's flush, which meets the failure too.
-        // What was all sent goes with the buffer's block.
-        if (sent > 0 && (sent < ssize_t(pendingSize) || !release(buffer)))
+        // A failed send leaves everything to the socket's flush, which meets the failure too;
+        // what was all sent goes with the buffer's block.
+        if (sent == ssize_t(pendingSize) && release(buffer))
+            return encrypted;
+        if (sent > 0)
             consume(buffer, sent);
     }
     releaseIfEmpty(buffer);
