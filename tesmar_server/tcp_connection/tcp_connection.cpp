@@ -1,6 +1,7 @@
 #include "tcp_connection.h"
 
 #include "commit_gate.h"
+#include "connection_fan_out.h"
 #include "logging/log_level_gate.h"
 #include "outgoing_frames.h"
 #include "socket_worker_deliveries.h"
@@ -58,6 +59,7 @@ TcpConnection::TcpConnection(QTcpSocket *socket, QObject *parent, CommitGate *co
 TcpConnection::~TcpConnection()
 {
     emit isAboutToBeDestroyed(this);
+    ConnectionFanOut::noteChange();
     m_worker->deleteLater();
     KELVO_DEBUG() << "TcpConnection destroyed";
 }
@@ -65,6 +67,7 @@ TcpConnection::~TcpConnection()
 void TcpConnection::setClientProtocolVersion(int clientProtocolVersion)
 {
     m_clientProtocolVersion = clientProtocolVersion;
+    ConnectionFanOut::noteChange();
 }
 
 void TcpConnection::setUserSessionId(const QByteArray &userSessionId)

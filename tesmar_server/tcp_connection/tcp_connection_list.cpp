@@ -1,8 +1,5 @@
 #include "tcp_connection_list.h"
 
-#include "commit_gate.h"
-#include "outgoing_frames.h"
-#include "socket_worker_deliveries.h"
 #include "tcp_connection.h"
 
 #include <QDebug>
@@ -13,10 +10,6 @@
 #include <memory>
 #include <utility>
 #include <vector>
-
-using tcp_connection_impl::Delivery;
-using tcp_connection_impl::OutgoingFrames;
-using tcp_connection_impl::SocketWorkerDeliveries;
 
 namespace {
 
@@ -112,45 +105,42 @@ void TcpConnectionList::removeAllByUserSessionId(const QByteArray &userSessionId
 
 void TcpConnectionList::sendToClients(NetworkMessagePointer message) const
 {
-    if (message == nullptr)
-        return;
-    // One delivery per worker thread (and gate). All of them share the message and one list
-    // of serials, in which each group's serials lie together in the order of the connections.
-    struct Group {
-        CommitGate *commitGate;
-        SocketWorkerDeliveries *deliveries;
-        std::size_t count;
-        // Where the group's next serial goes in the list; past its serials once all are placed.
-        std::size_t end;
-    };
-    Scratch<Group> groups;
+    if (message != nullptr)
+        fanOut().send(std::move(message));
+}
+
+ConnectionFanOut TcpConnectionList::fanOut() const
+{
+    // One delivery per worker thread (and gate). All of them share one list of serials, in
+    // which each group's serials lie together in the order of the connections.
+    using Group = ConnectionFanOut::Group;
+    auto targets = std::make_shared<ConnectionFanOut::Targets>();
+    std::vector<Group> &groups = targets->groups;
     // Each connection's group and serial.
     Scratch<std::pair<std::size_t, quint64>> serials;
     serials->reserve(std::size_t(size()));
     forEachInVersionRange(0, 32767, [&](const TcpConnection *connection) {
-        const auto found = std::find_if(groups->begin(), groups->end(), [&](const Group &group) {
+        const auto found = std::find_if(groups.begin(), groups.end(), [&](const Group &group) {
             return group.deliveries == connection->workerDeliveries() &&
                    group.commitGate == connection->commitGate();
         });
-        const auto index = std::size_t(found - groups->begin());
-        if (found == groups->end())
-            groups->push_back({connection->commitGate(), connection->workerDeliveries(), 0, 0});
-        ++(*groups)[index].count;
+        const auto index = std::size_t(found - groups.begin());
+        if (found == groups.end())
+            groups.push_back({connection->commitGate(), connection->workerDeliveries(), 0, 0});
+        ++groups[index].count;
         serials->emplace_back(index, connection->workerSerial());
     });
-    if (serials->empty())
-        return;
     std::size_t first = 0;
-    for (Group &group : *groups) {
-        group.end = first;
+    for (Group &group : groups) {
+        group.first = first;
         first += group.count;
     }
     const auto list = std::make_shared_for_overwrite<quint64[]>(serials->size());
+    // Each group's first serial moves along as its serials are placed, and back after.
     for (const auto &[index, serial] : *serials)
-        list[(*groups)[index].end++] = serial;
-    const auto frames = std::make_shared<const OutgoingFrames>(std::move(message));
-    for (const Group &group : *groups) {
-        TcpConnection::send(group.commitGate, Delivery{group.deliveries, frames, list,
-                                                       group.end - group.count, group.count});
-    }
+        list[groups[index].first++] = serial;
+    for (Group &group : groups)
+        group.first -= group.count;
+    targets->serials = list;
+    return ConnectionFanOut(std::move(targets));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "connection_fan_out.h"
 #include "wire/network_message_pointer.h"
 
 #include <QByteArray>
@@ -23,6 +24,8 @@ public:
     // Sends to every connection that has completed the handshake, each once; they all share
     // the one message.
     void sendToClients(NetworkMessagePointer message) const;
+    // Where sendToClients sends, to be kept while it is current.
+    ConnectionFanOut fanOut() const;
     // A message made for the call; a message known only by its base is sent as a pointer.
     template <client_server_protocol::ConcreteNetworkMessage Message>
     void sendToClients(Message &&message) const

@@ -4,10 +4,12 @@ void UserSessionConnections::prepend(TcpConnection *connection)
 {
     m_connections.prepend(connection);
     m_newest = connection;
+    ConnectionFanOut::noteChange();
 }
 
 void UserSessionConnections::remove(TcpConnection *connection)
 {
     m_connections.removeAll(connection);
     m_newest = m_connections.isEmpty() ? nullptr : m_connections.constFirst();
+    ConnectionFanOut::noteChange();
 }

@@ -53,13 +53,25 @@ TcpConnectionList TcpConnectionFinder::byUserIds(const QList<qint64> &userIds) c
 
 TcpConnectionList TcpConnectionFinder::byRoomId(qint64 roomId) const
 {
-    const QList<qint64> memberIds =
-        m_server->engine()->userToRoomRelationEngine()->userIdsByRoomId(roomId).values();
+    const QList<qint64> memberIds = memberIdsOfRoom(roomId);
     TcpConnectionList result;
     result.reserve(memberIds.size());
     m_server->userSessionPool()->forEachNewestTcpConnectionInRoom(
         roomId, memberIds, [&result](TcpConnection *connection) { result.append(connection); });
     return result;
+}
+
+void TcpConnectionFinder::sendToRoom(qint64 roomId, NetworkMessagePointer message) const
+{
+    if (message != nullptr)
+        m_server->userSessionPool()
+            ->roomFanOut(roomId, memberIdsOfRoom(roomId))
+            .send(std::move(message));
+}
+
+QList<qint64> TcpConnectionFinder::memberIdsOfRoom(qint64 roomId) const
+{
+    return m_server->engine()->userToRoomRelationEngine()->userIdsByRoomId(roomId).values();
 }
 
 TcpConnectionList TcpConnectionFinder::byUsersWithMutualRooms(qint64 userId) const

@@ -24,12 +24,15 @@ public:
     // In the order of the ids.
     TcpConnectionList byUserIds(const QList<qint64> &userIds) const;
     TcpConnectionList byRoomId(qint64 roomId) const;
+    // byRoomId(roomId).sendToClients(message), the room's walk kept for its next messages.
+    void sendToRoom(qint64 roomId, NetworkMessagePointer message) const;
     // Everybody who shares a room with the user, the user included.
     TcpConnectionList byUsersWithMutualRooms(qint64 userId) const;
     // Those who share a room with the user and all administrators.
     TcpConnectionList byUsersRelatedTo(qint64 userId) const;
 
 private:
+    QList<qint64> memberIdsOfRoom(qint64 roomId) const;
     TcpConnectionList byUserSessions(const QList<UserSession *> &userSessions) const;
     TcpConnectionList byDistinctUserIds(const QList<qint64> &userIds) const;
 

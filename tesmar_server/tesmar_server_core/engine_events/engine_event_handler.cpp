@@ -250,5 +250,5 @@ void EngineEventHandler::onTextMessageCreated(const TextMessage &textMessage)
 
 void EngineEventHandler::sendToRoom(qint64 roomId, NetworkMessagePointer message) const
 {
-    TcpConnectionFinder(m_server).byRoomId(roomId).sendToClients(std::move(message));
+    TcpConnectionFinder(m_server).sendToRoom(roomId, std::move(message));
 }

@@ -133,21 +133,35 @@ QList<UserSession *> UserSessionPool::userSessionsByUserId(qint64 userId) const
     return sessions;
 }
 
-const std::vector<const UserSessionConnections *> &
-UserSessionPool::roomSessionConnections(qint64 roomId, const QList<qint64> &memberIds) const
+UserSessionPool::RoomSessions &UserSessionPool::roomSessions(qint64 roomId,
+                                                             const QList<qint64> &memberIds) const
 {
     RoomSessions &room = m_roomSessions[roomId];
     // Lists that share their data compare at once.
     if (room.memberIds == memberIds)
-        return room.connections;
+        return room;
     room.memberIds = memberIds;
     room.connections.clear();
+    room.fanOut = {};
     for (qint64 userId : memberIds) {
         forEachEntryOfUser(userId, [&room](const SessionOfUser &entry) {
             room.connections.push_back(entry.connections);
         });
     }
-    return room.connections;
+    return room;
+}
+
+ConnectionFanOut UserSessionPool::roomFanOut(qint64 roomId, const QList<qint64> &memberIds) const
+{
+    if (const RoomSessions &room = roomSessions(roomId, memberIds); room.fanOut.isCurrent())
+        return room.fanOut;
+    TcpConnectionList connections;
+    forEachNewestTcpConnectionInRoom(roomId, memberIds, [&connections](TcpConnection *connection) {
+        connections.append(connection);
+    });
+    const ConnectionFanOut fanOut = connections.fanOut();
+    roomSessions(roomId, memberIds).fanOut = fanOut;
+    return fanOut;
 }
 
 QList<UserSession *> UserSessionPool::userSessionsByUserIds(const QList<qint64> &userIds) const

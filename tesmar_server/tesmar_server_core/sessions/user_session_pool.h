@@ -1,5 +1,6 @@
 #pragma once
 
+#include "connection_fan_out.h"
 #include "enums/client_type.h"
 #include "records/flat_set.h"
 #include "user_session_connections.h"
@@ -70,6 +71,9 @@ public:
                 visit(connection);
         }
     }
+    // Where byRoomId's list would send: the same walk, kept for the room's next messages while
+    // it is current and the members and sessions stay as they are.
+    ConnectionFanOut roomFanOut(qint64 roomId, const QList<qint64> &memberIds) const;
     // Each user's sessions in the order of the ids; an id given twice gives its sessions twice.
     QList<UserSession *> userSessionsByUserIds(const QList<qint64> &userIds) const;
     // The sessions of the rooms' members, room after room, each once.
@@ -113,6 +117,8 @@ private:
     struct RoomSessions {
         QList<qint64> memberIds;
         std::vector<const UserSessionConnections *> connections;
+        // Of the newest connections of those.
+        ConnectionFanOut fanOut;
     };
 
     // Calls visit(const SessionOfUser &) for each session of the user, the newest first.
@@ -123,8 +129,12 @@ private:
             visit(it.value());
     }
     void registerUserSession(UserSession *userSession);
+    RoomSessions &roomSessions(qint64 roomId, const QList<qint64> &memberIds) const;
     const std::vector<const UserSessionConnections *> &
-    roomSessionConnections(qint64 roomId, const QList<qint64> &memberIds) const;
+    roomSessionConnections(qint64 roomId, const QList<qint64> &memberIds) const
+    {
+        return roomSessions(roomId, memberIds).connections;
+    }
 
     ServerContext *m_server;
     QHash<QByteArray, UserSession *> m_userSessionsById;

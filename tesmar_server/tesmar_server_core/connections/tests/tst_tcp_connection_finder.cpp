@@ -145,11 +145,12 @@ private slots:
 
     // Sessions and connections come and go; after every step, and whenever a session or a
     // connection is about to go, each user's connections are those of the user's sessions
-    // walked in the pool's order, each session's newest looked up by its id.
+    // walked in the pool's order, each session's newest looked up by its id, and the room's
+    // kept fan-out is that of those connections.
     // Steps: "session NAME USER [IDOF]" (IDOF: the id of an earlier session), "mobile NAME USER"
     // (kept without connections), "bind CONN SESSION" (bound to the session's id, also after the
-    // session has ended), "end SESSION", "drop CONN", "join USER" and "leave USER" (room 10;
-    // users 1 to 5 exist).
+    // session has ended), "early CONN SESSION" (bound before its handshake), "handshake CONN",
+    // "end SESSION", "drop CONN", "join USER" and "leave USER" (room 10; users 1 to 5 exist).
     void followsSessionsAndConnections_data()
     {
         QTest::addColumn<QStringList>("steps");
@@ -184,6 +185,8 @@ private slots:
             << several +
                    QStringList{"session e 5", "bind e1 e", "join 5", "leave 1", "join 1", "leave 2"}
             << QStringList{"b1", "a2", "e1"};
+        QTest::newRow("connection bound before its handshake, then done")
+            << several + QStringList{"early e a", "handshake e"} << QStringList{"b1", "e", "c1"};
         QTest::newRow("sessions without connections, users without sessions")
             << QStringList{"session a 3", "session b 3", "bind b1 b", "drop b1"} << QStringList();
     }
@@ -228,6 +231,11 @@ private slots:
             const QStringList byRoom = namesOf(finder.byRoomId(10));
             if (byRoom != namesOf(lookedUp(members)))
                 mismatches.append(when + ": " + byRoom.join(','));
+            const QList<qint64> memberIds =
+                server.engine()->userToRoomRelationEngine()->userIdsByRoomId(10).values();
+            if (!(server.userSessionPool()->roomFanOut(10, memberIds) ==
+                  lookedUp(members).fanOut()))
+                mismatches.append(when + ": the room's fan-out");
             const QList<qint64> userIds{4, 9, 2, 1, 3};
             if (namesOf(finder.byUserIds(userIds)) != namesOf(lookedUp(userIds)))
                 mismatches.append(when + ": by user ids");
@@ -263,13 +271,16 @@ private slots:
                     isMobile ? QStringLiteral("device-token") : QString(), QString(), QByteArray(),
                     false);
                 sessionIds[name] = id;
-            } else if (words.first() == "bind") {
-                TestClient client = server.connectClient();
+            } else if (words.first() == "bind" || words.first() == "early") {
+                TestClient client = server.connectClient(nullptr, words.first() == "bind");
                 QVERIFY(client.connection);
                 client.connection->setUserSessionId(sessionIds.value(words.at(2)));
                 connections[name] = client.connection;
                 names[client.connection] = name;
                 clients.push_back(std::move(client));
+            } else if (words.first() == "handshake") {
+                connections.value(name)->setClientProtocolVersion(
+                    test_support::NativeTestClient::protocolVersion);
             } else if (words.first() == "end") {
                 delete sessions.take(name).data();
             } else if (words.first() == "drop") {
