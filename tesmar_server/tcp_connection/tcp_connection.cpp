@@ -59,7 +59,6 @@ TcpConnection::TcpConnection(QTcpSocket *socket, QObject *parent, CommitGate *co
 TcpConnection::~TcpConnection()
 {
     emit isAboutToBeDestroyed(this);
-    ConnectionFanOut::noteChange();
     m_worker->deleteLater();
     KELVO_DEBUG() << "TcpConnection destroyed";
 }

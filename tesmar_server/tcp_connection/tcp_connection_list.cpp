@@ -105,7 +105,7 @@ void TcpConnectionList::removeAllByUserSessionId(const QByteArray &userSessionId
 
 void TcpConnectionList::sendToClients(NetworkMessagePointer message) const
 {
-    if (message != nullptr)
+    if (message != nullptr && !isEmpty())
         fanOut().send(std::move(message));
 }
 

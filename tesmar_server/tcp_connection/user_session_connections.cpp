@@ -1,5 +1,7 @@
 #include "user_session_connections.h"
 
+#include "connection_fan_out.h"
+
 void UserSessionConnections::prepend(TcpConnection *connection)
 {
     m_connections.prepend(connection);

@@ -24,7 +24,8 @@ public:
     // In the order of the ids.
     TcpConnectionList byUserIds(const QList<qint64> &userIds) const;
     TcpConnectionList byRoomId(qint64 roomId) const;
-    // byRoomId(roomId).sendToClients(message), the room's walk kept for its next messages.
+    // Not a lookup but byRoomId(roomId).sendToClients(message), the room's walk kept for its
+    // next messages.
     void sendToRoom(qint64 roomId, NetworkMessagePointer message) const;
     // Everybody who shares a room with the user, the user included.
     TcpConnectionList byUsersWithMutualRooms(qint64 userId) const;

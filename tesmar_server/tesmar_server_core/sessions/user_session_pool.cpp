@@ -153,15 +153,17 @@ UserSessionPool::RoomSessions &UserSessionPool::roomSessions(qint64 roomId,
 
 ConnectionFanOut UserSessionPool::roomFanOut(qint64 roomId, const QList<qint64> &memberIds) const
 {
-    if (const RoomSessions &room = roomSessions(roomId, memberIds); room.fanOut.isCurrent())
-        return room.fanOut;
-    TcpConnectionList connections;
-    forEachNewestTcpConnectionInRoom(roomId, memberIds, [&connections](TcpConnection *connection) {
-        connections.append(connection);
-    });
-    const ConnectionFanOut fanOut = connections.fanOut();
-    roomSessions(roomId, memberIds).fanOut = fanOut;
-    return fanOut;
+    RoomSessions &room = roomSessions(roomId, memberIds);
+    if (!room.fanOut.isCurrent()) {
+        TcpConnectionList connections;
+        connections.reserve(qsizetype(room.connections.size()));
+        for (const UserSessionConnections *each : room.connections) {
+            if (TcpConnection *connection = each->newest())
+                connections.append(connection);
+        }
+        room.fanOut = connections.fanOut();
+    }
+    return room.fanOut;
 }
 
 QList<UserSession *> UserSessionPool::userSessionsByUserIds(const QList<qint64> &userIds) const

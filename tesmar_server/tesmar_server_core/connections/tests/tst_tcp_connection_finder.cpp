@@ -258,6 +258,9 @@ private slots:
         QObject::connect(server.tcpConnectionPool(),
                          &TcpConnectionPool::connectionIsAboutToBeDestroyed, &context,
                          [&] { check("a connection going"); });
+        // Out of its session, not yet destroyed.
+        QObject::connect(server.tcpConnectionPool(), &TcpConnectionPool::connectionDestroyed,
+                         &context, [&] { check("a connection gone"); });
 
         for (const QString &step : steps) {
             const QStringList words = step.split(' ');
