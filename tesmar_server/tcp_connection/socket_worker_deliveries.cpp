@@ -1,5 +1,6 @@
 #include "socket_worker_deliveries.h"
 
+#include "impl/held_wake_ups.h"
 #include "outgoing_frames.h"
 #include "tcp_socket_worker.h"
 
@@ -85,6 +86,7 @@ void SocketWorkerDeliveries::postAll(std::vector<Delivery> &deliveries)
     for (std::size_t i = 0; i < deliveries.size(); ++i)
         byThread[groupOf[i]].deliveries.push_back(std::move(deliveries[i]));
     deliveries.clear();
+    const HeldWakeUps heldWakeUps;
     for (Group &group : byThread)
         QCoreApplication::postEvent(group.target, new DeliveryEvent(std::move(group.deliveries)));
 }

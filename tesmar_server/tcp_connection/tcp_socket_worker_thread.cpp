@@ -1,5 +1,6 @@
 #include "tcp_socket_worker_thread.h"
 
+#include "impl/held_wake_ups.h"
 #include "socket_worker_deliveries.h"
 #include "util/string_util.h"
 
@@ -33,6 +34,7 @@ TcpSocketWorkerThread::TcpSocketWorkerThread()
     : m_deliveries(new SocketWorkerDeliveries)
 {
     m_deliveries->moveToThread(this);
+    setEventDispatcher(HeldWakeUps::createWorkerEventDispatcher());
     setObjectName(StringUtil::shortClassNameFromFullMethodName(
                       QStringLiteral("tcp_connection_impl::TcpSocketWorkerThread::"
                                      "TcpSocketWorkerThread")) +
