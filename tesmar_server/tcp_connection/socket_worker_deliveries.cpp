@@ -8,6 +8,7 @@
 #include <QEvent>
 
 #include <algorithm>
+#include <mutex>
 
 namespace tcp_connection_impl {
 
@@ -15,6 +16,10 @@ namespace {
 
 const QEvent::Type kDeliveryEventType = QEvent::Type(QEvent::registerEventType());
 const QEvent::Type kFlushEventType = QEvent::Type(QEvent::registerEventType());
+
+// A thread's list of deliveries is kept for the next post to it up to this many; a pass under
+// load gives each thread a few dozen.
+constexpr std::size_t kKeptListCapacity = 256;
 
 // The deliveries of one post, all for the same thread.
 class DeliveryEvent : public QEvent
@@ -26,7 +31,7 @@ public:
     {
     }
 
-    const std::vector<Delivery> &deliveries() const { return m_deliveries; }
+    std::vector<Delivery> &deliveries() { return m_deliveries; }
 
 private:
     std::vector<Delivery> m_deliveries;
@@ -68,7 +73,9 @@ void SocketWorkerDeliveries::postAll(std::vector<Delivery> &deliveries)
         std::vector<Delivery> deliveries;
     };
     std::vector<Group> byThread;
-    std::vector<std::size_t> groupOf;
+    // Made again on every commit; kept, as the main thread posts nearly all.
+    thread_local std::vector<std::size_t> groupOf;
+    groupOf.clear();
     groupOf.reserve(deliveries.size());
     for (const Delivery &delivery : deliveries) {
         auto group = std::find_if(byThread.begin(), byThread.end(), [&](const Group &each) {
@@ -81,14 +88,33 @@ void SocketWorkerDeliveries::postAll(std::vector<Delivery> &deliveries)
         ++group->count;
         groupOf.push_back(std::size_t(group - byThread.begin()));
     }
-    for (Group &group : byThread)
+    for (Group &group : byThread) {
+        group.deliveries = group.target->takeKeptList();
         group.deliveries.reserve(group.count);
+    }
     for (std::size_t i = 0; i < deliveries.size(); ++i)
         byThread[groupOf[i]].deliveries.push_back(std::move(deliveries[i]));
     deliveries.clear();
+    if (groupOf.capacity() > kKeptListCapacity * 64)
+        groupOf = {};
     const HeldWakeUps heldWakeUps;
     for (Group &group : byThread)
         QCoreApplication::postEvent(group.target, new DeliveryEvent(std::move(group.deliveries)));
+}
+
+std::vector<Delivery> SocketWorkerDeliveries::takeKeptList()
+{
+    std::lock_guard<std::mutex> locker(m_keptListMutex);
+    return std::exchange(m_keptList, {});
+}
+
+void SocketWorkerDeliveries::keepList(std::vector<Delivery> &&list)
+{
+    if (list.capacity() > kKeptListCapacity)
+        return;
+    std::lock_guard<std::mutex> locker(m_keptListMutex);
+    if (list.capacity() > m_keptList.capacity())
+        m_keptList.swap(list);
 }
 
 void SocketWorkerDeliveries::add(TcpSocketWorker *worker)
@@ -113,9 +139,12 @@ void SocketWorkerDeliveries::scheduleFlush(quint64 serial)
 
 void SocketWorkerDeliveries::customEvent(QEvent *event)
 {
-    if (event->type() == kDeliveryEventType)
-        deliver(static_cast<const DeliveryEvent *>(event)->deliveries());
-    else if (event->type() == kFlushEventType)
+    if (event->type() == kDeliveryEventType) {
+        std::vector<Delivery> &deliveries = static_cast<DeliveryEvent *>(event)->deliveries();
+        deliver(deliveries);
+        deliveries.clear();
+        keepList(std::move(deliveries));
+    } else if (event->type() == kFlushEventType)
         flush();
 }
 

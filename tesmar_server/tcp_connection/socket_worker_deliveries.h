@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <mutex>
 #include <span>
 #include <vector>
 
@@ -63,6 +64,10 @@ protected:
     void customEvent(QEvent *event) override;
 
 private:
+    // From any thread: an empty list, with the room of one this thread has been given before.
+    std::vector<Delivery> takeKeptList();
+    // On the thread: an emptied list, kept when it has more room than the one kept.
+    void keepList(std::vector<Delivery> &&list);
     void deliver(const std::vector<Delivery> &deliveries);
     void scheduleFlush(quint64 serial);
     void flush();
@@ -70,6 +75,8 @@ private:
     QHash<quint64, TcpSocketWorker *> m_workers;
     std::vector<quint64> m_toFlush;
     bool m_isFlushPosted = false;
+    std::mutex m_keptListMutex;
+    std::vector<Delivery> m_keptList;
 };
 
 } // namespace tcp_connection_impl
