@@ -297,7 +297,12 @@ JournalWriteBatchingVfs::~JournalWriteBatchingVfs()
 const char *JournalWriteBatchingVfs::storeLayerName()
 {
     // Files opened through it may outlive any static object.
-    static const auto *const layer = new JournalWriteBatchingVfs("journal-write-batching", nullptr);
+    static const auto *const layer = [] {
+        // Unless told so before it starts, SQLite counts every allocation under a mutex of its
+        // own; nothing here reads the counts. Once it has started, the call is refused.
+        sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
+        return new JournalWriteBatchingVfs("journal-write-batching", nullptr);
+    }();
     return layer->name();
 }
 
