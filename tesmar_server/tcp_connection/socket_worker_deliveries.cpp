@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <mutex>
+#include <optional>
 
 namespace tcp_connection_impl {
 
@@ -20,6 +21,11 @@ const QEvent::Type kFlushEventType = QEvent::Type(QEvent::registerEventType());
 // A thread's list of deliveries is kept for the next post to it up to this many; a pass under
 // load gives each thread a few dozen.
 constexpr std::size_t kKeptListCapacity = 256;
+
+// A post of more deliveries than this per thread, a pass of several messages, has its
+// wake-ups made by the helper thread: the main thread has the next pass waiting. With fewer,
+// the main thread has little else to do, and the helper's hop would only delay the threads.
+constexpr std::size_t kDeliveriesPerThreadToHoldWakeUps = 4;
 
 // The deliveries of one post, all for the same thread.
 class DeliveryEvent : public QEvent
@@ -94,10 +100,12 @@ void SocketWorkerDeliveries::postAll(std::vector<Delivery> &deliveries)
     }
     for (std::size_t i = 0; i < deliveries.size(); ++i)
         byThread[groupOf[i]].deliveries.push_back(std::move(deliveries[i]));
+    std::optional<HeldWakeUps> heldWakeUps;
+    if (deliveries.size() > kDeliveriesPerThreadToHoldWakeUps * byThread.size())
+        heldWakeUps.emplace();
     deliveries.clear();
     if (groupOf.capacity() > kKeptListCapacity * 64)
         groupOf = {};
-    const HeldWakeUps heldWakeUps;
     for (Group &group : byThread)
         QCoreApplication::postEvent(group.target, new DeliveryEvent(std::move(group.deliveries)));
 }
