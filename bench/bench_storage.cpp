@@ -226,8 +226,9 @@ BENCHMARK(TextMessageRawSqliteInsert)
 // folder the temporary folder lies in (tmpfs where TMPDIR says so). Real time per commit.
 void JournalCommit(benchmark::State &state)
 {
-    const char *vfs =
-        state.range(0) == 0 ? "unix" : storage_impl::JournalWriteBatchingVfs::storeLayerName();
+    // Made first either way: it sets up SQLite as the store does, whichever case runs first.
+    const char *storeLayer = storage_impl::JournalWriteBatchingVfs::storeLayerName();
+    const char *vfs = state.range(0) == 0 ? "unix" : storeLayer;
     const int pages = int(state.range(1));
     QTemporaryDir folder;
     const QByteArray path = QDir(folder.path()).filePath(QStringLiteral("journal.db")).toUtf8();

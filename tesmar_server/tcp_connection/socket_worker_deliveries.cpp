@@ -21,10 +21,13 @@ const QEvent::Type kFlushEventType = QEvent::Type(QEvent::registerEventType());
 // A thread's list of deliveries is kept for the next post to it up to this many; a pass under
 // load gives each thread a few dozen.
 constexpr std::size_t kKeptListCapacity = 256;
+// The posting thread's grouping list keeps its room up to this many deliveries.
+constexpr std::size_t kKeptGroupingCapacity = 16384;
 
-// A post of more deliveries than this per thread, a pass of several messages, has its
-// wake-ups made by the helper thread: the main thread has the next pass waiting. With fewer,
-// the main thread has little else to do, and the helper's hop would only delay the threads.
+// A post of more deliveries than this per thread, a pass of several messages, has all its
+// wake-ups but the first made by the helper thread: the main thread has the next pass waiting.
+// With fewer, the main thread has little else to do, and the helper's hop would only delay the
+// threads.
 constexpr std::size_t kDeliveriesPerThreadToHoldWakeUps = 4;
 
 // The deliveries of one post, all for the same thread.
@@ -79,7 +82,7 @@ void SocketWorkerDeliveries::postAll(std::vector<Delivery> &deliveries)
         std::vector<Delivery> deliveries;
     };
     std::vector<Group> byThread;
-    // Made again on every commit; kept, as the main thread posts nearly all.
+    // Filled anew on every post; its room is kept, as the main thread makes nearly all posts.
     thread_local std::vector<std::size_t> groupOf;
     groupOf.clear();
     groupOf.reserve(deliveries.size());
@@ -104,7 +107,7 @@ void SocketWorkerDeliveries::postAll(std::vector<Delivery> &deliveries)
     if (deliveries.size() > kDeliveriesPerThreadToHoldWakeUps * byThread.size())
         heldWakeUps.emplace();
     deliveries.clear();
-    if (groupOf.capacity() > kKeptListCapacity * 64)
+    if (groupOf.capacity() > kKeptGroupingCapacity)
         groupOf = {};
     for (Group &group : byThread)
         QCoreApplication::postEvent(group.target, new DeliveryEvent(std::move(group.deliveries)));
@@ -118,6 +121,7 @@ std::vector<Delivery> SocketWorkerDeliveries::takeKeptList()
 
 void SocketWorkerDeliveries::keepList(std::vector<Delivery> &&list)
 {
+    Q_ASSERT(list.empty());
     if (list.capacity() > kKeptListCapacity)
         return;
     std::lock_guard<std::mutex> locker(m_keptListMutex);

@@ -66,7 +66,8 @@ protected:
 private:
     // From any thread: an empty list, with the room of one this thread has been given before.
     std::vector<Delivery> takeKeptList();
-    // On the thread: an emptied list, kept when it has more room than the one kept.
+    // On the thread: an emptied list, kept when it has more room than the one kept, up to a
+    // few hundred deliveries.
     void keepList(std::vector<Delivery> &&list);
     void deliver(const std::vector<Delivery> &deliveries);
     void scheduleFlush(quint64 serial);

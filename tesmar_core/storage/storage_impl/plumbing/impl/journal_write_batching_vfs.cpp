@@ -299,7 +299,8 @@ const char *JournalWriteBatchingVfs::storeLayerName()
     // Files opened through it may outlive any static object.
     static const auto *const layer = [] {
         // Unless told so before it starts, SQLite counts every allocation under a mutex of its
-        // own; nothing here reads the counts. Once it has started, the call is refused.
+        // own; nothing here reads the counts or sets a heap limit, which needs them. Once SQLite
+        // has started (a database converted first), the call is refused and counting stays on.
         sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
         return new JournalWriteBatchingVfs("journal-write-batching", nullptr);
     }();
